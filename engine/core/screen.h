@@ -69,5 +69,7 @@ void wnd_showcursor(bool show);
 void wnd_update();
 // Creates the window (zgl_init).
 bool wnd_create(int width, int height);
+// Takes the new drawable size after the window system resized the window.
+void wnd_on_resized();
 // Destroys the window (zgl_destroy).
 void wnd_destroy();

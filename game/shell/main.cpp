@@ -1,0 +1,4 @@
+// The program entry of the game.
+#include "game/shell/game.h"
+
+int main() { return game_main(); }
