@@ -12,7 +12,7 @@ struct tloc {
 };
 
 struct tlocfile {
-  static const int capacity = 1025;
+  static constexpr int capacity = 1025;
   tloc loc[capacity];
   int count = 0;
 
