@@ -64,13 +64,15 @@ void u_backspace(std::string& text) {
     text.pop_back();
     return;
   }
-  // Decoding from the start finds the same character boundaries as u_length, even in broken text.
-  size_t pos = 0, last = 0;
-  while (pos < text.size()) {
-    last = pos;
-    u_utf8next(text, pos);
-  }
-  text.erase(last);
+  // Only continuation bytes can belong to an earlier character, so the last character starts at the
+  // last other byte when that byte decodes exactly to the end; otherwise the last byte stands alone.
+  // This gives the same boundaries as decoding from the start (u_length) without walking the text.
+  size_t end = text.size(), start = end - 1;
+  while (start > 0 && end - start < 4 && ((uint8_t)text[start] & 0xC0) == 0x80) start--;
+  size_t pos = start;
+  u_utf8next(text, pos);
+  if (pos != end) start = end - 1;
+  text.erase(start);
 }
 
 int u_words(const std::string& text, char d) {

@@ -93,6 +93,9 @@ TEST(Utils, LengthAndBackspaceCountUtf8CharactersOrBytes) {
       {"ab\xC3", 3, "ab"},                             // cut-off sequence: one broken byte
       {"\xC3" "A", 2, "\xC3"},                         // lead byte without continuation
       {"x\x80\x80", 3, "x\x80"},                       // stray continuation bytes count one each
+      {"\xE2\x82\xAC\x80", 2, "\xE2\x82\xAC"},             // a valid character before a stray byte
+      {"\xEF\xBF\xBD", 1, ""},                         // an encoded U+FFFD is one real character
+      {"\x80\x80\x80\x80\x80", 5, "\x80\x80\x80\x80"},
   };
   FlagScope on(FLAG_UTF8);
   for (const Case& c : utf8) {
