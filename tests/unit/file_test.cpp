@@ -132,13 +132,13 @@ TEST_F(FileTest, ReadAllHonoursTheCap) {
 TEST_F(FileTest, WriteAtomicReplacesAndLeavesNoTemporaryFiles) {
   std::string name = path("data.ini");
   put(name, "old content that is longer");
-  ASSERT_EQ(chmod(name.c_str(), 0600), 0);
+  ASSERT_EQ(chmod(name.c_str(), 0640), 0);
   ASSERT_TRUE(file_writeatomic(name, "new", 3));
   EXPECT_EQ(slurp(name), "new");
   EXPECT_EQ(entries(), 1u);
   struct stat st;
   ASSERT_EQ(stat(name.c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0600u);  // the player's file keeps its permissions
+  EXPECT_EQ(st.st_mode & 0777, 0640u);  // the player's file keeps its permissions
 
   std::string fresh = path("fresh.cfg");
   ASSERT_TRUE(file_writeatomic(fresh, "", 0));

@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <unistd.h>
 #include <vector>
@@ -172,6 +171,14 @@ class LogFile : public testing::Test {
     std::filesystem::current_path(old);
     std::filesystem::remove_all(dir);
   }
+  // Replaces the digits of every time prefix by "#", since the clock runs on.
+  static std::string masktime(std::string s) {
+    for (size_t p = s.find('['); p != std::string::npos; p = s.find('[', p + 1))
+      if (p + 12 <= s.size() && s.compare(p + 9, 3, "ms]") == 0)
+        for (size_t i = p + 1; i < p + 9; i++)
+          if (s[i] >= '0' && s[i] <= '9') s[i] = '#';
+    return s;
+  }
   static std::string slurp(const std::string& name) {
     std::ifstream f(name, std::ios::binary);
     std::stringstream ss;
@@ -198,15 +205,13 @@ TEST_F(LogFile, WritesHeaderAndLinesWithCrLfOnlyWhileFlagIsOn) {
   EXPECT_FALSE(app_log);
   log_add("after close");
 
-  std::string text = slurp("log.txt");
-  std::regex expected(
-      "=====================\r\n"
-      "=== ZenDX 0\\.2 RC3 ===\r\n"
-      "=====================\r\n"
-      "\\[\\d{8}ms\\] Begin\r\n"
-      "\\[\\d{8}ms\\] hello\r\n"
-      "plain\r\n");
-  EXPECT_TRUE(std::regex_match(text, expected)) << text;
+  EXPECT_EQ(masktime(slurp("log.txt")),
+            "=====================\r\n"
+            "=== ZenDX 0.2 RC3 ===\r\n"
+            "=====================\r\n"
+            "[########ms] Begin\r\n"
+            "[########ms] hello\r\n"
+            "plain\r\n");
 }
 
 TEST_F(LogFile, EveryLineGoesToStderrUnlessQuiet) {
@@ -216,7 +221,7 @@ TEST_F(LogFile, EveryLineGoesToStderrUnlessQuiet) {
   log_quiet(true);
   log_add("hidden");
   std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_TRUE(std::regex_match(err, std::regex("\\[\\d{8}ms\\] visible failure\n"))) << err;
+  EXPECT_EQ(masktime(err), "[########ms] visible failure\n");
 }
 
 }  // namespace
