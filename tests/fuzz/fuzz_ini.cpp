@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   check(ini_iskey(a, b) && ini_readkeystr(a, b) == c);
   ini_writekeyint(b, a, (int32_t)size);
   ini_del(a, b);
-  check(!ini_iskey(a, b) || existed);
+  check(!ini_iskey(a, b) || existed || b.empty());  // an empty key deletes the first such section only
   ini_add(c, a);
   ini_writekeystr(a, b, c);
   size_t sections = doc.section.size(), keys = 0;
