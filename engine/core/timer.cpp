@@ -10,27 +10,21 @@ static zglTTimer* atimerstokill[1024];
 static uint16_t timerstokill = 0;
 static bool cankilltimers = true;
 static uint64_t t_frequency = 0;
-static float t_freq = 0;
-static double t_start = 0;
+static uint64_t t_start = 0;  // counter value at clock start
 static bool clock_ready = false;
-
-static double raw_ticks() {
-  // The product is taken as a 64-bit integer, then scaled by the single-precision reciprocal.
-  return (double)(int64_t)(plat_counter() * 1000) * t_freq;
-}
 
 void timer_init_clock() {
   t_frequency = plat_frequency();
   if (t_frequency == 0) t_frequency = 1000;
-  t_freq = 1.0f / (float)t_frequency;
-  t_start = 0;
-  t_start = raw_ticks();
+  t_start = plat_counter();
   clock_ready = true;
 }
 
 double timer_getticks() {
   if (!clock_ready) timer_init_clock();
-  return raw_ticks() - t_start;
+  // Elapsed counts since start, scaled in double precision: exact for the manual clock and free of
+  // the overflow that multiplying a nanosecond counter by 1000 would hit after months of uptime.
+  return (double)(plat_counter() - t_start) * 1000.0 / (double)t_frequency;
 }
 
 zglTTimer* timer_add(void (*ontimer)(), uint32_t interval) {
