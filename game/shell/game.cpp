@@ -13,6 +13,7 @@
 #include "engine/core/screen.h"
 #include "engine/core/timer.h"
 #include "engine/core/utils.h"
+#include "engine/media/media.h"
 #include "game/framework/locfile.h"
 #include "game/shell/profile.h"
 
@@ -35,6 +36,7 @@ bool game_finddata() {
 
 int game_main() {
   randomize();
+  media_init();
   suc = false;
   zgl_enable(FLAG_UTF8);
   if (!game_finddata()) {
