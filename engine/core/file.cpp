@@ -6,6 +6,10 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <dirent.h>
+#include <fnmatch.h>
+
+#include <algorithm>
 #include <unistd.h>
 
 // Handles are the descriptor plus one, so that 0 stays the invalid handle even for descriptor 0.
@@ -147,6 +151,42 @@ bool file_makedir(const std::string& name) {
 
 bool file_delete(const std::string& name) {
   return unlink(name.c_str()) == 0;
+}
+
+std::vector<std::string> file_list(const std::string& pattern) {
+  std::vector<std::string> names;
+  std::string dir = file_getdirectory(pattern);
+  std::string mask = pattern.substr(dir.size());
+  DIR* d = opendir(dir.empty() ? "." : dir.c_str());
+  if (!d) return names;
+  while (struct dirent* e = readdir(d)) {
+    std::string n = e->d_name;
+    if (n == "." || n == "..") continue;
+    if (fnmatch(mask.c_str(), n.c_str(), FNM_PERIOD) != 0) continue;
+    struct stat st;
+    if (stat((dir + n).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    names.push_back(n);
+  }
+  closedir(d);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+bool file_removetree(const std::string& path) {
+  struct stat st;
+  if (lstat(path.c_str(), &st) != 0) return errno == ENOENT;
+  if (!S_ISDIR(st.st_mode)) return unlink(path.c_str()) == 0;
+  bool ok = true;
+  if (DIR* d = opendir(path.c_str())) {
+    std::string base = path.back() == '/' ? path : path + "/";
+    while (struct dirent* e = readdir(d)) {
+      std::string n = e->d_name;
+      if (n == "." || n == "..") continue;
+      ok = file_removetree(base + n) && ok;
+    }
+    closedir(d);
+  }
+  return rmdir(path.c_str()) == 0 && ok;
 }
 
 bool file_readall(const std::string& name, std::string& out, uint64_t maxbytes) {

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 typedef uintptr_t zglTFile;
 
@@ -41,6 +42,11 @@ bool file_isdir(const std::string& name);
 bool file_makedir(const std::string& name);
 // Deletes a file; true on success.
 bool file_delete(const std::string& name);
+// Names (without folder) of the plain files matching a pattern such as "data/levels/*.cfg",
+// sorted by name so that every machine lists them in the same order.
+std::vector<std::string> file_list(const std::string& pattern);
+// Deletes a folder and everything below it; symbolic links are removed, never followed.
+bool file_removetree(const std::string& path);
 // Reads a whole file; false if it cannot be read or is larger than maxbytes.
 bool file_readall(const std::string& name, std::string& out, uint64_t maxbytes = 256u << 20);
 // Replaces a file atomically: temporary file in the same folder, fsync, rename, fsync the folder.

@@ -21,7 +21,7 @@
 bool suc = false;
 std::string title;
 std::string cheat = "_brightwater";
-bool ctrl_block = false, catch_click = false, shitmouse = false;
+bool catch_click = false, shitmouse = false;
 tcstate cstate = normal;
 int salpha = 0;
 

@@ -5,12 +5,14 @@
 #pragma once
 #include <string>
 
+#include "game/framework/helpers.h"  // ctrl_block
+
 enum tcstate { normal = 0, hand = 1, action = 2, walk_left = 3, walk_right = 4, walk_up = 5, walk_down = 6 };
 
 extern bool suc;
 extern std::string title;
 extern std::string cheat;
-extern bool ctrl_block, catch_click, shitmouse;
+extern bool catch_click, shitmouse;
 extern tcstate cstate;
 extern int salpha;
 

@@ -1,0 +1,65 @@
+// helpers: small routines every game screen shares: a fixed-capacity list of strings, folder
+// listing and file copying, the typed-name filter, hit tests that honour the one-hit-per-tick
+// blocker ctrl_block, easing steps, angle and distance, and helpers over the INI store.
+// Depends on: engine core (file, ini, input, utils, random), draw2d (rectangle overlap).
+#pragma once
+#include <string>
+
+// A list of up to 1025 strings; assigning copies all entries.
+struct TF_list {
+  static constexpr int capacity = 1025;
+  std::string items[capacity];
+  int count = 0;
+};
+
+// When set, every hit test misses for the rest of this tick (one element takes a click).
+extern bool ctrl_block;
+// Set by the level engine while a carried inventory item makes scene hit tests use its 45x45 box.
+extern bool (*hit_heldbox)();
+
+// Empties the list.
+void fl_clear(TF_list& l);
+// Appends s (ignored when full).
+void fl_add(TF_list& l, const std::string& s);
+// Index of the last entry equal to s ignoring ASCII case, or -1.
+int fl_exists(const TF_list& l, const std::string& s);
+// Removes every entry exactly equal to s.
+void fl_delete(TF_list& l, const std::string& s);
+// Names of the plain files matching a pattern such as "data/levels/*.cfg" (sorted).
+TF_list getfiles(const std::string& pattern);
+// s without its extension.
+std::string cutext(const std::string& s);
+// Copies a whole file (the copy replaces the target atomically); returns the bytes copied.
+// A missing or unreadable source throws, so that a logic tick saves and ends cleanly.
+int filecopy(const std::string& infile, const std::string& outfile);
+// Keeps only ASCII letters and digits.
+void en_filter(std::string& s);
+// Splits the INI text of section s, key k at d into a list.
+TF_list ini_to_fl(const std::string& s, const std::string& k, char d);
+// Writes the entries of l joined by d to section s, key k.
+void fl_to_ini(const TF_list& l, const std::string& s, const std::string& k, char d);
+// The first key of a section named s (in stored order) whose name begins with k; "" if none.
+std::string ini_iskeypart(const std::string& s, const std::string& k);
+// Deletes from section s every key whose name begins with k.
+void ini_delpart_in(const std::string& s, const std::string& k);
+
+// The mouse is strictly inside (x, y, w, h); with no = false and an item carried, the item's
+// 45x45 box around the mouse must overlap the rectangle instead.
+bool inrect(bool no, float x, float y, float w, float h);
+// The point (mx, my) is strictly inside (x, y, w, h).
+bool inrectxy(float mx, float my, float x, float y, float w, float h);
+// The point lies in the ring r1 < distance < r2 around (x, y).
+bool inringxy(float mx, float my, float x, float y, float r1, float r2);
+
+// Exponential approach: a += (max - a) * step.
+void upto(float& a, float max, float step);
+// Linear approach by step, snapping onto max.
+void uptoi(float& a, float max, float step);
+// Angle (radians) of the vector from (x1, y1) to (x2, y2).
+float ang(float x1, float y1, float x2, float y2);
+// Distance between two points.
+float dist(float x1, float y1, float x2, float y2);
+// -1 or +1 at random.
+int rndsign();
+// The name without its first two characters ("q_pbox" -> "pbox").
+std::string getword(const std::string& n);
