@@ -1,0 +1,431 @@
+// PNG decoder. See png.h.
+//
+// One image's data is inflated in a single call into one buffer of filtered rows (the IDAT
+// chunks are joined first when there are several), then each row is unfiltered and converted
+// straight into its bottom-up place in the output.
+#include "engine/media/png.h"
+
+#include <zlib.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "engine/core/app.h"
+#include "engine/core/file.h"
+#include "engine/core/log.h"
+
+// Module state: the image being decoded. Reset at the start and the end of every decode.
+struct png_image_state {
+  uint32_t width = 0, height = 0;
+  uint8_t depth = 0, colortype = 0, channels = 0;
+  uint32_t palettesize = 0;
+  uint8_t palette[256 * 3] = {};
+  uint32_t alphacount = 0;  // palette entries with an alpha byte from tRNS
+  uint8_t alpha[256] = {};
+  bool colorkey = false;  // grey or RGB tRNS seen
+  uint16_t key[3] = {};
+  uint8_t lut[256 * 4] = {};  // RGBA per palette index or grey sample
+};
+static png_image_state png;
+static uint8_t* png_joined = nullptr;    // the IDAT data in one piece
+static uint8_t* png_filtered = nullptr;  // inflated rows, each with its filter byte
+static uint8_t* png_zerorow = nullptr;   // the "previous row" of the first row
+static uint8_t* png_out = nullptr;       // the RGBA result
+static std::string png_error;
+
+static const uint8_t png_signature[8] = {137, 80, 78, 71, 13, 10, 26, 10};
+static const uint64_t png_maxfile = 256u << 20;
+// Deflate turns one input byte into at most 1032 output bytes; data that cannot fill the image
+// is refused before the image buffer is reserved.
+static const uint64_t png_maxratio = 1032;
+
+static void png_reset() {
+  std::free(png_joined);
+  std::free(png_filtered);
+  std::free(png_zerorow);
+  delete[] png_out;
+  png_joined = png_filtered = png_zerorow = png_out = nullptr;
+  png = png_image_state();
+}
+
+static uint8_t* png_fail(const char* line) {
+  png_error = line;
+  return nullptr;
+}
+
+static uint32_t png_be32(const uint8_t* p) {
+  return (uint32_t)p[0] << 24 | (uint32_t)p[1] << 16 | (uint32_t)p[2] << 8 | p[3];
+}
+
+static uint16_t png_be16(const uint8_t* p) {
+  return (uint16_t)(p[0] << 8 | p[1]);
+}
+
+// ---- unfiltering ----
+
+static inline uint8_t png_paeth(int a, int b, int c) {
+  int pa = std::abs(b - c), pb = std::abs(a - c), pc = std::abs(a + b - 2 * c);
+  int ab = pa <= pb ? a : b;
+  int pab = pa <= pb ? pa : pb;
+  return (uint8_t)(pab <= pc ? ab : c);
+}
+
+// Reverses one row's filter; in and out may be the same row. B is the filter offset in bytes.
+template <int B>
+static void png_unfilter(uint8_t type, const uint8_t* in, uint8_t* out, const uint8_t* prev, size_t n) {
+  size_t first = n < (size_t)B ? n : (size_t)B;
+  switch (type) {
+    case 0:
+      if (in != out) std::memcpy(out, in, n);
+      break;
+    case 1:
+      for (size_t i = 0; i < first; i++) out[i] = in[i];
+      for (size_t i = B; i < n; i++) out[i] = (uint8_t)(in[i] + out[i - B]);
+      break;
+    case 2:
+      for (size_t i = 0; i < n; i++) out[i] = (uint8_t)(in[i] + prev[i]);
+      break;
+    case 3:
+      for (size_t i = 0; i < first; i++) out[i] = (uint8_t)(in[i] + (prev[i] >> 1));
+      for (size_t i = B; i < n; i++) out[i] = (uint8_t)(in[i] + ((out[i - B] + prev[i]) >> 1));
+      break;
+    case 4:
+      for (size_t i = 0; i < first; i++) out[i] = (uint8_t)(in[i] + prev[i]);
+      if (B == 1) {
+        int a = out[0], c = prev[0];
+        for (size_t i = 1; i < n; i++) {
+          int b = prev[i];
+          a = (uint8_t)(in[i] + png_paeth(a, b, c));
+          out[i] = (uint8_t)a;
+          c = b;
+        }
+      } else {
+        for (size_t i = B; i < n; i++) out[i] = (uint8_t)(in[i] + png_paeth(out[i - B], prev[i], prev[i - B]));
+      }
+      break;
+  }
+}
+
+typedef void (*png_unfilterfn)(uint8_t, const uint8_t*, uint8_t*, const uint8_t*, size_t);
+
+static png_unfilterfn png_unfilterfor(uint32_t bpp) {
+  switch (bpp) {
+    case 1: return png_unfilter<1>;
+    case 2: return png_unfilter<2>;
+    case 3: return png_unfilter<3>;
+    case 4: return png_unfilter<4>;
+    case 6: return png_unfilter<6>;
+    default: return png_unfilter<8>;
+  }
+}
+
+// ---- conversion of one unfiltered row to RGBA ----
+
+// Palette indices or grey samples of D bits through the lookup table.
+template <int D>
+static void png_convertindexed(const uint8_t* s, uint8_t* d, uint32_t w) {
+  const uint8_t* lut = png.lut;
+  if (D == 8) {
+    for (uint32_t x = 0; x < w; x++) std::memcpy(d + 4 * x, lut + 4 * s[x], 4);
+    return;
+  }
+  const int per = 8 / D, mask = (1 << D) - 1;
+  for (uint32_t x = 0; x < w; x++) {
+    int index = (s[x / per] >> (8 - D - (int)(x % per) * D)) & mask;
+    std::memcpy(d + 4 * x, lut + 4 * index, 4);
+  }
+}
+
+static void png_convertrgb8(const uint8_t* s, uint8_t* d, uint32_t w) {
+  if (!png.colorkey) {
+    for (uint32_t x = 0; x < w; x++, s += 3, d += 4) {
+      d[0] = s[0];
+      d[1] = s[1];
+      d[2] = s[2];
+      d[3] = 255;
+    }
+    return;
+  }
+  for (uint32_t x = 0; x < w; x++, s += 3, d += 4) {
+    d[0] = s[0];
+    d[1] = s[1];
+    d[2] = s[2];
+    d[3] = (s[0] == png.key[0] && s[1] == png.key[1] && s[2] == png.key[2]) ? 0 : 255;
+  }
+}
+
+static void png_convertgreyalpha8(const uint8_t* s, uint8_t* d, uint32_t w) {
+  for (uint32_t x = 0; x < w; x++, s += 2, d += 4) {
+    d[0] = d[1] = d[2] = s[0];
+    d[3] = s[1];
+  }
+}
+
+// 16-bit samples of any colour type (0, 2, 4, 6): high bytes; the key compares whole samples.
+static void png_convert16(const uint8_t* s, uint8_t* d, uint32_t w) {
+  const uint32_t ch = png.channels;
+  for (uint32_t x = 0; x < w; x++, s += 2 * ch, d += 4) {
+    switch (ch) {
+      case 1:
+        d[0] = d[1] = d[2] = s[0];
+        d[3] = (png.colorkey && png_be16(s) == png.key[0]) ? 0 : 255;
+        break;
+      case 2:
+        d[0] = d[1] = d[2] = s[0];
+        d[3] = s[2];
+        break;
+      case 3:
+        d[0] = s[0];
+        d[1] = s[2];
+        d[2] = s[4];
+        d[3] = (png.colorkey && png_be16(s) == png.key[0] && png_be16(s + 2) == png.key[1] &&
+                png_be16(s + 4) == png.key[2])
+                   ? 0
+                   : 255;
+        break;
+      default:
+        d[0] = s[0];
+        d[1] = s[2];
+        d[2] = s[4];
+        d[3] = s[6];
+        break;
+    }
+  }
+}
+
+typedef void (*png_convertfn)(const uint8_t*, uint8_t*, uint32_t);
+
+// The lookup table for palette and grey images: every index is defined, so a palette index
+// beyond the palette reads opaque black instead of foreign memory.
+static void png_buildlut() {
+  for (int i = 0; i < 256; i++) {
+    uint8_t* e = png.lut + 4 * i;
+    e[0] = e[1] = e[2] = 0;
+    e[3] = 255;
+  }
+  if (png.colortype == 3) {
+    for (uint32_t i = 0; i < png.palettesize; i++) {
+      std::memcpy(png.lut + 4 * i, png.palette + 3 * i, 3);
+      png.lut[4 * i + 3] = i < png.alphacount ? png.alpha[i] : 255;
+    }
+  } else {
+    const int max = (1 << png.depth) - 1;
+    for (int v = 0; v <= max; v++) {
+      uint8_t* e = png.lut + 4 * v;
+      e[0] = e[1] = e[2] = (uint8_t)(v * 255 / max);
+      e[3] = (png.colorkey && png.key[0] == v) ? 0 : 255;
+    }
+  }
+}
+
+static png_convertfn png_converterfor() {
+  if (png.depth == 16) return png_convert16;
+  switch (png.colortype) {
+    case 0:
+    case 3:
+      switch (png.depth) {
+        case 1: return png_convertindexed<1>;
+        case 2: return png_convertindexed<2>;
+        case 4: return png_convertindexed<4>;
+        default: return png_convertindexed<8>;
+      }
+    case 2: return png_convertrgb8;
+    case 4: return png_convertgreyalpha8;
+    default: return nullptr;  // RGBA 8: unfiltered straight into the output
+  }
+}
+
+// ---- chunks ----
+
+static bool png_validformat(uint8_t colortype, uint8_t depth) {
+  switch (colortype) {
+    case 0: return depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;
+    case 3: return depth == 1 || depth == 2 || depth == 4 || depth == 8;
+    case 2:
+    case 4:
+    case 6: return depth == 8 || depth == 16;
+    default: return false;
+  }
+}
+
+static const char* png_readheader(const uint8_t* body, uint32_t length) {
+  if (length < 13) return "PNG - Invalid header size";
+  png.width = png_be32(body);
+  png.height = png_be32(body + 4);
+  png.depth = body[8];
+  png.colortype = body[9];
+  if (body[10] != 0) return "PNG - Invalid compression method";
+  if (body[12] != 0) return "PNG - Interlace not supported.";
+  if (!png_validformat(png.colortype, png.depth)) return "PNG - Unsupported ColorType";
+  if (png.width == 0 || png.height == 0 || png.width > PNG_MAX_SIDE || png.height > PNG_MAX_SIDE ||
+      (uint64_t)png.width * png.height > PNG_MAX_PIXELS)
+    return "PNG - Invalid image size";
+  static const uint8_t channels[7] = {1, 0, 3, 1, 2, 0, 4};
+  png.channels = channels[png.colortype];
+  return nullptr;
+}
+
+static void png_readtransparency(const uint8_t* body, uint32_t length) {
+  if (png.colortype == 3) {
+    png.alphacount = length < 256 ? length : 256;
+    std::memcpy(png.alpha, body, png.alphacount);
+  } else if (png.colortype == 0 && length >= 2) {
+    png.key[0] = png_be16(body);
+    png.colorkey = true;
+  } else if (png.colortype == 2 && length >= 6) {
+    for (int i = 0; i < 3; i++) png.key[i] = png_be16(body + 2 * i);
+    png.colorkey = true;
+  }
+}
+
+// Skips a chunk's data and CRC (a CRC cut off by the end of the file is tolerated).
+static size_t png_nextchunk(size_t pos, uint32_t length, size_t size) {
+  pos += length;
+  return pos + (size - pos < 4 ? size - pos : 4);
+}
+
+// Decodes the run of IDAT chunks that starts at pos (a chunk header).
+static uint8_t* png_readimage(const uint8_t* data, size_t size, size_t pos) {
+  // Find the run; one chunk is inflated in place, several are joined first.
+  uint64_t total = 0;
+  uint32_t count = 0;
+  const uint8_t* input = nullptr;
+  for (size_t p = pos; size - p >= 8 && std::memcmp(data + p + 4, "IDAT", 4) == 0;) {
+    uint32_t length = png_be32(data + p);
+    if (length > 0x7FFFFFFFu || length > size - p - 8) return png_fail("PNG - Invalid chunk length");
+    if (count++ == 0) input = data + p + 8;
+    total += length;
+    p = png_nextchunk(p + 8, length, size);
+  }
+  if (count > 1) {
+    png_joined = (uint8_t*)std::malloc(total);
+    if (!png_joined) return png_fail("PNG - Out of memory");
+    uint8_t* at = png_joined;
+    for (size_t p = pos, i = 0; i < count; i++) {
+      uint32_t length = png_be32(data + p);
+      std::memcpy(at, data + p + 8, length);
+      at += length;
+      p = png_nextchunk(p + 8, length, size);
+    }
+    input = png_joined;
+  }
+
+  const uint32_t w = png.width, h = png.height;
+  const uint64_t rowbytes = ((uint64_t)w * png.depth * png.channels + 7) / 8;
+  const uint64_t filteredsize = (rowbytes + 1) * h;
+  const uint32_t bpp = png.depth * png.channels >= 8 ? png.depth * png.channels / 8 : 1;
+  if (filteredsize > total * png_maxratio + 1024) return png_fail("PNG - IDAT chunk expected");
+
+  png_filtered = (uint8_t*)std::malloc(filteredsize);
+  png_zerorow = (uint8_t*)std::calloc(rowbytes, 1);
+  if (!png_filtered || !png_zerorow) return png_fail("PNG - Out of memory");
+
+  z_stream z;
+  std::memset(&z, 0, sizeof z);
+  if (inflateInit(&z) != Z_OK) return png_fail("PNG - ZLib error: cannot start");
+  inflateValidate(&z, 0);  // like the chunk CRCs, the checksum is not checked
+  z.next_in = (Bytef*)input;
+  z.avail_in = (uInt)total;
+  z.next_out = png_filtered;
+  z.avail_out = (uInt)filteredsize;
+  int result = inflate(&z, Z_FINISH);
+  std::string message = z.msg ? z.msg : zError(result);
+  uInt missing = z.avail_out;
+  inflateEnd(&z);
+  if (missing != 0) {
+    // Output left to fill: a broken stream, a stream that ended early, or one that wants
+    // more input than the run of IDAT chunks holds. Extra data after a full image is ignored.
+    if (result == Z_STREAM_END) return png_fail("PNG - Image data incomplete");
+    if (result == Z_BUF_ERROR || result == Z_OK) return png_fail("PNG - IDAT chunk expected");
+    png_error = "PNG - ZLib error: " + message;
+    return nullptr;
+  }
+
+  png_out = new (std::nothrow) uint8_t[(size_t)w * h * 4];
+  if (!png_out) return png_fail("PNG - Out of memory");
+  png_buildlut();
+  png_unfilterfn unfilter = png_unfilterfor(bpp);
+  png_convertfn convert = png_converterfor();
+  const size_t stride = (size_t)w * 4;
+  const uint8_t* prev = png_zerorow;
+  for (uint32_t y = 0; y < h; y++) {
+    uint8_t* row = png_filtered + y * (rowbytes + 1);
+    uint8_t* dst = png_out + (size_t)(h - 1 - y) * stride;
+    if (row[0] > 4) return png_fail("PNG - Unknown filter type");
+    if (convert) {
+      unfilter(row[0], row + 1, row + 1, prev, rowbytes);
+      convert(row + 1, dst, w);
+      prev = row + 1;
+    } else {
+      unfilter(row[0], row + 1, dst, prev, rowbytes);
+      prev = dst;
+    }
+  }
+  uint8_t* out = png_out;
+  png_out = nullptr;
+  return out;
+}
+
+static uint8_t* png_decode(const uint8_t* data, size_t size) {
+  if (!data || size < 8 || std::memcmp(data, png_signature, 8) != 0) return png_fail("PNG - Invalid header");
+  bool header = false;
+  for (size_t pos = 8;;) {
+    if (size - pos < 8) return png_fail(header ? "PNG - Image data not found" : "PNG - Header not found");
+    uint32_t length = png_be32(data + pos);
+    const uint8_t* type = data + pos + 4;
+    const uint8_t* body = data + pos + 8;
+    if (!header) {
+      if (std::memcmp(type, "IHDR", 4) != 0) return png_fail("PNG - Header not found");
+      if (length > size - pos - 8) return png_fail("PNG - Invalid header size");
+      if (const char* error = png_readheader(body, length)) return png_fail(error);
+      header = true;
+    } else {
+      if (length > 0x7FFFFFFFu || length > size - pos - 8) return png_fail("PNG - Invalid chunk length");
+      if (std::memcmp(type, "IDAT", 4) == 0) return png_readimage(data, size, pos);
+      if (std::memcmp(type, "IEND", 4) == 0) return png_fail("PNG - Image data not found");
+      if (std::memcmp(type, "PLTE", 4) == 0) {
+        png.palettesize = length / 3 < 256 ? length / 3 : 256;
+        std::memcpy(png.palette, body, png.palettesize * 3);
+      } else if (std::memcmp(type, "tRNS", 4) == 0) {
+        png_readtransparency(body, length);
+      }
+    }
+    pos = png_nextchunk(pos + 8, length, size);
+  }
+}
+
+uint8_t* png_loadfrommemory(const uint8_t* data, uint32_t size, uint16_t& width, uint16_t& height) {
+  png_reset();
+  png_error.clear();
+  uint8_t* pixels = png_decode(data, size);
+  if (pixels) {
+    width = (uint16_t)png.width;
+    height = (uint16_t)png.height;
+  } else {
+    log_add(png_error);
+  }
+  png_reset();
+  return pixels;
+}
+
+uint8_t* png_loadfromfile(const std::string& filename, uint16_t& width, uint16_t& height) {
+  std::string bytes;
+  if (!file_readall(filename, bytes, png_maxfile)) {
+    png_reset();
+    png_error = "Cannot read " + filename;
+    log_add(png_error);
+    return nullptr;
+  }
+  return png_loadfrommemory((const uint8_t*)bytes.data(), (uint32_t)bytes.size(), width, height);
+}
+
+const std::string& png_lasterror() {
+  return png_error;
+}
+
+void png_register() {
+  zgl_reg(REG_TEX_EXTENSION, (void*)"PNG");
+  zgl_reg(REG_TEX_FILE_LOADER, (void*)png_loadfromfile);
+  zgl_reg(REG_TEX_MEM_LOADER, (void*)png_loadfrommemory);
+}
