@@ -1,10 +1,12 @@
 // Media start-up. See media.h. Each media module adds its own registration call here.
 #include "engine/media/media.h"
 
+#include "engine/media/font.h"
 #include "engine/media/jpeg.h"
 #include "engine/media/png.h"
 
 void media_init() {
   png_register();
   jpeg_register();
+  font_init();
 }
