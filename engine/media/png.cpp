@@ -199,6 +199,7 @@ typedef void (*png_convertfn)(const uint8_t*, uint8_t*, uint32_t);
 // The lookup table for palette and grey images: every index is defined, so a palette index
 // beyond the palette reads opaque black instead of foreign memory.
 static void png_buildlut() {
+  if ((png.colortype != 0 && png.colortype != 3) || png.depth > 8) return;
   for (int i = 0; i < 256; i++) {
     uint8_t* e = png.lut + 4 * i;
     e[0] = e[1] = e[2] = 0;
