@@ -4,9 +4,11 @@
 #include "engine/media/font.h"
 #include "engine/media/jpeg.h"
 #include "engine/media/png.h"
+#include "engine/media/sound.h"
 
 void media_init() {
   png_register();
   jpeg_register();
   font_init();
+  snd_register();
 }
