@@ -312,11 +312,11 @@ void rd_tex_bind(uint32_t id) {
 void rd_tex_params(int minfilter, int magfilter, int wrap, int aniso) {
   if (!ready) return;
   static const GLenum filters[] = {GL_NEAREST, GL_LINEAR, GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR_MIPMAP_LINEAR,
-                                   GL_NEAREST_MIPMAP_NEAREST};
+                                   GL_NEAREST_MIPMAP_NEAREST, GL_NEAREST_MIPMAP_LINEAR};
   GLenum w = wrap == RD_REPEAT ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, w);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, w);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filters[minfilter < 0 || minfilter > 4 ? 1 : minfilter]);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filters[minfilter < 0 || minfilter > 5 ? 1 : minfilter]);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magfilter == RD_NEAREST ? GL_NEAREST : GL_LINEAR);
   if (aniso > 1 && rd_max_anisotropy > 1)
     glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, (float)(aniso < rd_max_anisotropy ? aniso : rd_max_anisotropy));

@@ -2,7 +2,9 @@
 // primitive, blend modes and tint, sprites (whole, part, grid-deformed), lines, rectangles and
 // circles, the 2D camera, render targets, off-screen culling, degree tables and collision tests.
 // Coordinates are logical pixels (800x600), y down, angles in degrees clockwise.
-// Depends on: render, screen, texture. Main thread only.
+// Limits: FXF_VERTEX_COLORS, FXF_VERTEX_OFFSETS and FXF_SCALE are accepted and ignored (nothing
+// sets their values); circles take 1 to 360 segments.
+// Depends on: render, screen, app (switch word, engine hooks), texture. Main thread only.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -68,6 +70,21 @@ struct zglTRenderTargetManager {
 extern zglTRenderTargetManager managerRTarget;
 extern float costable[361], sintable[361];
 
+// Draw state shared by the drawing modules.
+extern bool b2d_started, b2d_new;
+extern int b2dcur_mode;
+extern zglTTexture* b2dcur_tex;
+extern uint32_t b2dcur_fx, b2dcur_smooth;
+extern uint8_t b2dcur_blend;
+extern uint8_t fx2dcolor[4], fx2dcolordef[4];
+extern bool cam2dapply;
+extern zglTCamera2D cam2dglobal;  // a copy of the applied camera (the default one when none)
+// The off-screen test in force: true when the sprite (x, y, w, h, angle) may be visible.
+extern bool (*sprite2d_inscreen)(float x, float y, float w, float h, float angle);
+
+// Registers the 2D and texture services with the engine (camera reset, counts, clean-up, managers).
+void draw2d_init();
+
 // Opens a batch: consecutive draws share device primitives until something changes.
 void batch2d_begin();
 // Flushes and closes the batch.
@@ -76,6 +93,13 @@ void batch2d_end();
 void batch2d_flush();
 // True when a new primitive must begin for this mode, fx and texture (flushing the old one).
 bool batch2d_check(int mode, uint32_t fx, zglTTexture* texture);
+// Begins the primitive for one draw call when needed (always outside a batch) with its states:
+// blending or the alpha test, texturing, smoothing.
+void batch2d_primbegin(int mode, uint32_t fx, zglTTexture* texture);
+// Ends the draw call's primitive and switches its states off, unless a batch keeps it open.
+void batch2d_primend();
+// Flushes when texture is the batch's current one and forgets it (the texture is being deleted).
+void batch2d_forget(const zglTTexture* texture);
 
 // Blend mode 0-5 for the colour channels (alpha always one / one-minus-source-alpha).
 void fx_setblendmode(uint8_t mode);
@@ -102,6 +126,11 @@ void pr2d_circle(float x, float y, float radius, uint32_t color = 0xFFFFFF, uint
 void cam2d_apply(const zglTCamera2D* camera);
 // A camera at (0, 0), angle 0, zoom 1.
 void cam2d_init(zglTCamera2D& camera);
+// Removes an applied camera without flushing (2D set-up calls it before loading new matrices).
+void cam2d_reset();
+// The plain off-screen test and the one used while a camera is applied.
+bool sprite2d_inscreen_simple(float x, float y, float w, float h, float angle);
+bool sprite2d_inscreen_camera(float x, float y, float w, float h, float angle);
 
 // A render target drawing into surface (flags RT_FULL_SCREEN, RT_CLEAR_COLOR).
 zglTRenderTarget* rtarget_add(uint8_t type, zglTTexture* surface, uint8_t flags);
@@ -109,6 +138,12 @@ zglTRenderTarget* rtarget_add(uint8_t type, zglTTexture* surface, uint8_t flags)
 void rtarget_set(zglTRenderTarget* target);
 // Deletes the target and its surface; nulls the pointer.
 void rtarget_del(zglTRenderTarget*& target);
+// Number of render targets.
+uint32_t rtarget_count();
+// Deletes every render target (shut-down).
+void rtarget_freeall();
+// Registers the render-target services with the engine (count, clean-up, zgl_get 16).
+void rtarget_init();
 
 // Degree-table cosine and sine (any integer angle).
 float m_cos(int angle);

@@ -58,7 +58,8 @@ extern zglTTexture* zerotexture;
 
 // A new empty texture appended to the list.
 zglTTexture* tex_add();
-// Deletes the texture (device texture, record) and nulls the pointer; the shared white texture stays.
+// Deletes the texture (device texture, record) and nulls the pointer. The shared white texture
+// only has the caller's pointer nulled: every failed load holds it, so it lives until tex_freeall.
 void tex_del(zglTTexture*& texture);
 // Prepares the pixel block by the flags and creates the device texture (the block may be replaced).
 void tex_create(zglTTexture& texture, uint8_t*& pixels);
@@ -72,13 +73,25 @@ void tex_filter(zglTTexture* texture, uint32_t flags);
 void tex_calctexcoords(zglTTexture& texture);
 // The device texture's whole (padded) content, rows bottom-up; bytes per pixel 3 or 4. Free with delete[].
 uint8_t* tex_getdata(zglTTexture* texture, int& bpp);
-// Deletes every texture (shut-down).
+// Deletes every texture (shut-down), the shared white one included.
 void tex_freeall();
+// Number of textures in the list.
+uint32_t tex_count();
+// Registers the texture services with the engine (shut-down count and clean-up, zgl_get 13).
+void tex_init();
 
 // Pixel preparation steps (exposed for tests and tools; width x height RGBA, rows bottom-up).
+// Gives fully transparent pixels (alpha 0, or the colour key) the colour of visible neighbours.
 void tex_transparentfix(uint8_t* pixels, int width, int height, uint32_t transparentcolor);
-// Pads to power-of-two size with edge repetition; returns the new block (or the same when nothing changes).
+// Pads to power-of-two size with edge repetition; returns a new block (the input stays the
+// caller's), or the same block when both sizes are powers of two, or nullptr when out of memory.
 uint8_t* tex_pot(uint8_t* pixels, int width, int height, int& newwidth, int& newheight);
+// R, G, B become the luminance; alpha unchanged.
+void tex_grayscale(uint8_t* pixels, int width, int height);
+// R, G, B become 255 - value; alpha unchanged.
+void tex_invert(uint8_t* pixels, int width, int height);
+// Repacks RGBA to RGB in place (the block keeps its allocation).
+void tex_rgbonly(uint8_t* pixels, int width, int height);
 
 // Decodes a picture file with the registered loaders, without any device (tools, tests).
 // Returns a width*height*4 RGBA block, rows bottom-up, or nullptr. Free with delete[].
