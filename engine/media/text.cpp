@@ -5,9 +5,6 @@
 
 #include "engine/core/render.h"
 
-// The 2D batch's state: true between batch2d_begin and batch2d_end.
-extern bool b2d_started;
-
 uint8_t textrgba[4] = {255, 255, 255, 255};
 float textscale = 1;
 float textstep = 0;
@@ -58,27 +55,15 @@ void text_setcolor(uint8_t alpha, uint32_t color) {
   textrgba[3] = alpha;
 }
 
-// Sends the quads to the device: inside a 2D batch they join it like sprites; outside, one
-// primitive per run of glyphs on the same page.
+// Sends the quads to the device, one primitive per run of glyphs on the same page; inside a 2D
+// batch the runs join the batch like sprites.
 void text_emit(const std::vector<zglTTextGlyph>& glyphs) {
-  bool batch = b2d_started;
-  bool open = false;
   zglTTexture* current = nullptr;
   for (const zglTTextGlyph& g : glyphs) {
     if (!g.texture) continue;
-    bool begin;
-    if (batch) {
-      begin = batch2d_check(RD_QUADS, FXF_BLEND, g.texture);
-    } else {
-      begin = !open || g.texture != current;
-      if (begin && open) rd_end();
-    }
-    if (begin) {
-      rd_enable(RD_BLEND);
-      rd_enable(RD_TEXTURE_2D);
-      rd_tex_bind(g.texture->id);
-      rd_begin(RD_QUADS);
-      open = true;
+    if (g.texture != current) {
+      if (current) batch2d_primend();
+      batch2d_primbegin(RD_QUADS, FXF_BLEND, g.texture);
       current = g.texture;
     }
     const zglTPoint2D* tc = g.desc->texcoords;
@@ -92,11 +77,7 @@ void text_emit(const std::vector<zglTTextGlyph>& glyphs) {
     rd_texcoord2f(tc[3].x, tc[3].y);
     rd_vertex2f(g.left, g.bottom);
   }
-  if (!batch && open) {
-    rd_end();
-    rd_disable(RD_TEXTURE_2D);
-    rd_disable(RD_BLEND);
-  }
+  if (current) batch2d_primend();
 }
 
 // The word and line cutting of the rectangle layout: fills textwords[0 .. textwordscount).
