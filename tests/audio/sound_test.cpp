@@ -108,7 +108,8 @@ TEST(SoundSystem, EverythingIsNeutralWithoutDeviceAndTheDefaultDeviceOpens) {
   snd_mainloop();
   snd_stopfile(1);
   snd_setvolume(nullptr, SND_ALL, 0.5f);
-  // The tests run with the null output driver: it opens as the default device.
+  // OpenAL Soft's null output driver opens as the default device (set before its first use).
+  setenv("ALSOFT_DRIVERS", "null", 1);
   ASSERT_TRUE(snd_init());
   EXPECT_EQ(zgl_get(ZGL_SOUND_MANAGER), (uintptr_t)&managerSound);
   snd_free();
