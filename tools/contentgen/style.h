@@ -1,0 +1,39 @@
+// style: the library of picture styles that image recipes choose with "style = ...". A style paints
+// one picture onto a canvas from its recipe's keys; every style is deterministic for the canvas seed.
+// Styles live in style_*.cpp files grouped by kind (interface, book, scenes, particles, cursors,
+// pictograms); each file exposes one table.
+// Depends on: paint, recipe.
+#pragma once
+#include <cairo.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "paint.h"
+#include "recipe.h"
+
+struct canvas {
+  const recipe& r;
+  int w, h;
+  cairo_surface_t* surf;
+  cairo_t* cr;
+  uint64_t seed;  // from the recipe's "seed" key, else from its name
+};
+
+using style_fn = void (*)(canvas&);
+struct style_entry {
+  const char* name;
+  style_fn fn;
+};
+
+// One table per style file.
+extern const std::vector<style_entry> styles_ui;
+extern const std::vector<style_entry> styles_book;
+extern const std::vector<style_entry> styles_scene;
+extern const std::vector<style_entry> styles_particles;
+extern const std::vector<style_entry> styles_cursor;
+extern const std::vector<style_entry> styles_pictogram;
+
+// The style of that name, or null.
+style_fn style_find(const std::string& name);

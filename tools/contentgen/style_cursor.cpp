@@ -1,0 +1,4 @@
+// Picture styles: cursor.
+#include "style.h"
+
+const std::vector<style_entry> styles_cursor = {};

@@ -1,0 +1,4 @@
+// Picture styles: scene.
+#include "style.h"
+
+const std::vector<style_entry> styles_scene = {};
