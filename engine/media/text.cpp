@@ -27,6 +27,11 @@ int iround(double v) {
   return (int)std::lround(v);
 }
 
+// Clamps a layout position far outside any screen (hostile metrics must not overflow).
+int sat(int64_t v) {
+  return v > 1000000000 ? 1000000000 : v < -1000000000 ? -1000000000 : (int)v;
+}
+
 const zglTCharDesc* glyph_of(const zglTFont* font, uint32_t code) {
   return code < font->chardesc.size() ? font->chardesc[code] : nullptr;
 }
@@ -102,26 +107,27 @@ void text_wraplines(zglTFont* font, const zglTRect& rect, const std::string& tex
 
   // hard: the line ended with a line feed or the end of the text (never justified).
   auto end_line = [&](bool hard) {
-    y += lh;
+    y = sat((int64_t)y + lh);
     int n = count - linefirst;
     for (int i = linefirst; i < count; i++) {
-      textwords[i].x = i == linefirst ? x0 : textwords[i - 1].x + textwords[i - 1].w;
+      textwords[i].x = i == linefirst ? x0 : sat((int64_t)textwords[i - 1].x + textwords[i - 1].w);
       textwords[i].y = y;
     }
     if (n > 0) {
       const zglTTextWord& last = textwords[count - 1];
-      int gap = right - (last.x + last.w);
+      int64_t gap = (int64_t)right - ((int64_t)last.x + last.w);
+      auto shift = [&](int i, int64_t by) { textwords[i].x = sat(textwords[i].x + by); };
       if ((flags & TEXTF_JUSTIFY) && n > 1 && !hard) {
         // Word k moves k pixels per round while the gap exceeds the number of word gaps; the
         // last word then takes what is left so that the line ends at the right edge.
-        int gaps = n - 1;
-        int rounds = gap > gaps ? (gap - gaps + gaps - 1) / gaps : 0;
-        for (int k = 1; k < n; k++) textwords[linefirst + k].x += k * rounds;
-        textwords[count - 1].x += gap - rounds * gaps;
+        int64_t gaps = n - 1;
+        int64_t rounds = gap > gaps ? (gap - gaps + gaps - 1) / gaps : 0;
+        for (int k = 1; k < n - 1; k++) shift(linefirst + k, k * rounds);
+        shift(count - 1, gap);
       } else if (flags & TEXTF_CENTER) {
-        for (int i = linefirst; i < count; i++) textwords[i].x += gap / 2;
+        for (int i = linefirst; i < count; i++) shift(i, gap / 2);
       } else if (flags & TEXTF_RIGHT) {
-        for (int i = linefirst; i < count; i++) textwords[i].x += gap;
+        for (int i = linefirst; i < count; i++) shift(i, gap);
       }
     }
     lines++;
@@ -187,7 +193,7 @@ void text_wraplines(zglTFont* font, const zglTRect& rect, const std::string& tex
   else if (flags & TEXTF_BOTTOM)
     shift = iround((double)rect.h + rect.y - 1 - ((double)last.y + lh));
   if (shift)
-    for (int i = 0; i < count; i++) textwords[i].y += shift;
+    for (int i = 0; i < count; i++) textwords[i].y = sat((int64_t)textwords[i].y + shift);
 }
 
 }  // namespace
