@@ -227,8 +227,9 @@ TEST(Draw2D, CameraMovesZoomsAndCullsWithTheZoomedView) {
 
 TEST(Draw2D, RenderTargetContentComesOutUpright) {
   run([&] {
-    // 100x50 pads to 128x64; the drawing space of the target is the image, 100x50.
-    zglTTexture* surface = tex_createzero(100, 50, 0, TEX_POWER_OF_TWO | TEX_CLAMP | TEX_FILTER_NEAREST);
+    // 100x50 pads to 128x64; the drawing space of the target is the image, 100x50. RGB only, as the
+    // game's scene surface.
+    zglTTexture* surface = tex_createzero(100, 50, 0, TEX_POWER_OF_TWO | TEX_CLAMP | TEX_FILTER_NEAREST | TEX_RGB);
     zglTRenderTarget* rt = rtarget_add(0, surface, RT_CLEAR_COLOR);
     ASSERT_NE(rt, nullptr);
     EXPECT_EQ(zgl_get(ZGL_RTARGET_MANAGER), (uintptr_t)&managerRTarget);

@@ -113,6 +113,18 @@ TEST(Texture, LoadingUsesTheRegistryAndFallsBackToTheSharedWhiteTexture) {
   const std::string bad = write_file("bad.tst", std::string("\x02\x00\x02\x00shortdata", 13));
   const std::string missing = testing::TempDir() + "no_such_picture.tst";
   const std::string second = write_file("picked.two", "x"), first = write_file("skip.two", "x");
+
+  // Decoding alone needs no device: the loader's block, rows bottom-up.
+  uint16_t w = 0, h = 0;
+  uint8_t* decoded = tex_decodefile(good, w, h);
+  ASSERT_NE(decoded, nullptr);
+  EXPECT_EQ(w, 2);
+  EXPECT_EQ(h, 2);
+  EXPECT_EQ(decoded[0], 0x00);  // bottom-left: blue
+  EXPECT_EQ(decoded[2], 0xFF);
+  delete[] decoded;
+  EXPECT_EQ(tex_decodefile(missing, w, h), nullptr);
+  EXPECT_EQ(tex_decodefile(bad, w, h), nullptr);
   run([&] {
     log_quiet(false);
     EXPECT_EQ(zgl_get(ZGL_TEXTURE_MANAGER), (uintptr_t)&managerTexture);
