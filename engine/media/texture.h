@@ -2,7 +2,8 @@
 // format loaders (PNG, JPG), prepares the pixels (grey, invert, custom effect, power-of-two padding
 // with edge repetition, RGB-only, transparency clean-up), uploads them with the requested sampling,
 // computes animation-frame coordinates, creates plain textures and reads pixels back.
-// A failed load returns the shared 4x4 white texture, never null.
+// A failed load returns the shared 4x4 white texture, never null. The loaders registered for an
+// extension are asked last-registered first until one returns a picture.
 // Depends on: render, file, log, app (format registry). Main thread only.
 #pragma once
 #include <cstdint>
