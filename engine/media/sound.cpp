@@ -1,9 +1,10 @@
 // Sound effects, the source pool and the stream slots on OpenAL Soft. See sound.h.
 // Threads: each playing stream has a thread that refills its queued buffers. It shares with the
-// main thread only the slot's atomic flags and, under the slot's lock, the progress pair
-// _complete/_lasttime and the decision to (re)start or pause the slot's source. The main thread
-// never holds a slot lock across a decode or a wait; a slot's thread is joined before the slot's
-// decoder is closed or reused.
+// main thread only the slot's atomic flags and, under the slot's lock, the progress _complete
+// and the decision to (re)start or pause the slot's source; it never reads the engine clock (the
+// main thread counts the time played in snd_mainloop). The main thread never holds a slot lock
+// across a decode or a wait; a slot's thread is joined before the slot's decoder is closed or
+// reused.
 #include "engine/media/sound.h"
 
 #define AL_ALEXT_PROTOTYPES  // the loopback device is linked like the rest of the interface
@@ -88,7 +89,7 @@ static uint32_t snd_fill(zglTSoundStream& s, bool& eos) {
   return total - total % (s.channels * 2);
 }
 
-// Refills and queues the processed buffers of slot n; false once the stream has ended.
+// Refills and queues the processed buffers of slot n; eos is set once the stream has no more.
 static void snd_refill(int n, bool& eos) {
   zglTSoundStream& s = sfstream[n];
   ALint processed = 0;
@@ -118,20 +119,16 @@ static void snd_streamthread(int n) {
     alGetSourcei(sfsource[n], AL_BUFFERS_QUEUED, &queued);
     if (s._playing && !s._paused && !s._waiting && queued > 0 && snd_sourcestate(sfsource[n]) == AL_STOPPED)
       alSourcePlay(sfsource[n]);
-    if (s._complete >= s.length) {
-      s._complete = 0;
-      s._lasttime = timer_getticks();
-    }
+    // A looping stream's progress starts again at each pass through the file (the main thread
+    // counts the time; this thread never reads the engine clock).
+    if (s._complete >= s.length) s._complete = 0;
   }
-  // The queued buffers play out. Time counts only while the source plays, so a pause near the end
-  // does not end the stream; a source that stopped has nothing more to play.
+  // The queued buffers play out while snd_mainloop counts the time played. A paused source keeps
+  // the stream alive; a source that stopped has nothing more to play.
   while (snd_threadmayrun(n)) {
     {
       std::lock_guard<std::mutex> lock(s.lock);
       ALint state = snd_sourcestate(sfsource[n]);
-      double now = timer_getticks();
-      if (state == AL_PLAYING) s._complete += now - s._lasttime;
-      s._lasttime = now;
       if (s._complete >= s.length || (state != AL_PLAYING && state != AL_PAUSED)) {
         s._complete = s.length;
         s._playing = false;
@@ -197,7 +194,6 @@ static bool snd_setup() {
   }
   for (int n = 1; n <= SND_STREAMS; n++) sfcanuse[n] = 100;
   sndautopaused = false;
-  timer_getticks();  // the clock is set up here, before any stream thread reads it
   sndrunning = true;
   sndinitialized = true;
   return true;
@@ -339,9 +335,11 @@ zglTSound* snd_loadfromfile(const std::string& filename, uint32_t sourcecount) {
   }
   bool ok = s->data && s->size > 0 && (format == 1 || format == 2) && s->frequency > 0;
   if (ok) {
-    alGetError();
+    // Checked by the buffer's size: the error state is shared with the stream threads.
     alBufferData(s->buffer, oal_formats[format], s->data, (ALsizei)s->size, (ALsizei)s->frequency);
-    ok = alGetError() == AL_NO_ERROR;
+    ALint stored = 0;
+    alGetBufferi(s->buffer, AL_SIZE, &stored);
+    ok = stored == (ALint)s->size;
     s->length = (double)s->size / (format * 2) / s->frequency * 1000.0;
   }
   delete[] s->data;

@@ -43,8 +43,8 @@ struct zglTSoundManager {
   zglTSound first;  // list head, never a real sound
 };
 
-// One stream slot. The flags are shared with the slot's thread; _complete and _lasttime are
-// guarded by lock. Decoder fields are set while no thread runs on the slot.
+// One stream slot. The flags are shared with the slot's thread; _complete is guarded by lock
+// (_lasttime belongs to the main thread). Decoder fields are set while no thread runs on the slot.
 struct zglTSoundStream {
   void* _data = nullptr;  // decoder state
   zglTFile _file = 0;
