@@ -7,7 +7,6 @@
 #include <png.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +14,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <time.h>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -26,8 +26,7 @@ struct bench_file {
   std::string name;
   std::vector<uint8_t> bytes;
   uint32_t width = 0, height = 0;
-  double ours = 0, theirs = 0, theirsfast = 0;  // seconds spent
-  int runs = 0;
+  double ours = 0, theirs = 0, theirsfast = 0;  // seconds per decode, best round
 };
 
 // ---- libpng: reading ----
@@ -114,10 +113,12 @@ static bool bench_write(const std::string& name, uint32_t w, uint32_t h, int typ
   return std::fclose(f) == 0;
 }
 
-// A painting-like picture: smooth colour fields, a few shapes, mild noise; with alpha a soft-edged
-// cut-out (transparent around a disc) as the game's object pictures have.
+// A painting-like picture: smooth colour fields and a few shapes with grain (strong, light or
+// almost none by variant, from painted to vector-drawn); with alpha a soft-edged cut-out
+// (transparent around a disc) as the game's object pictures have.
 static std::vector<uint8_t> bench_painting(uint32_t w, uint32_t h, bool alpha, int variant) {
   int ch = alpha ? 4 : 3;
+  const int grain = variant % 3 == 0 ? 6 : variant % 3 == 1 ? 3 : 1;
   std::vector<uint8_t> px((size_t)w * h * ch);
   for (uint32_t y = 0; y < h; y++)
     for (uint32_t x = 0; x < w; x++) {
@@ -125,9 +126,9 @@ static std::vector<uint8_t> bench_painting(uint32_t w, uint32_t h, bool alpha, i
       double wave = std::sin(fx * (6 + variant) + fy * 3) * std::cos(fy * (4 + variant));
       double ring = std::hypot(fx - 0.6, fy - 0.4);
       uint8_t* p = &px[((size_t)y * w + x) * ch];
-      p[0] = clamp8(40 + 120 * fy + 50 * wave + bench_noise(6));
-      p[1] = clamp8(60 + 90 * fx + 40 * std::sin(ring * 30) + bench_noise(6));
-      p[2] = clamp8(140 - 80 * fy + 60 * wave * fx + bench_noise(6));
+      p[0] = clamp8(40 + 120 * fy + 50 * wave + bench_noise(grain));
+      p[1] = clamp8(60 + 90 * fx + 40 * std::sin(ring * 30) + bench_noise(grain));
+      p[2] = clamp8(140 - 80 * fy + 60 * wave * fx + bench_noise(grain));
       if (alpha) {
         double d = std::hypot(fx - 0.5, fy - 0.5) * 2;
         p[3] = clamp8(d < 0.8 ? 255 : d > 0.9 ? 0 : (0.9 - d) * 2550);
@@ -191,7 +192,9 @@ static std::vector<std::string> bench_defaultfiles() {
 }
 
 static double bench_now() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  timespec t;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec + t.tv_nsec * 1e-9;
 }
 
 int main(int argc, char** argv) {
@@ -230,13 +233,12 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  // Rounds alternate the decoders so that both see the same machine load; each file gets about
-  // the same time whatever its size.
-  const int rounds = 5;
+  // Rounds alternate the decoders so that both see the same machine; each file's figure is its
+  // best round (thread CPU time), which other programs' load disturbs least.
+  const int rounds = 9;
   for (int round = 0; round < rounds; round++)
     for (bench_file& f : files) {
-      double pixels = (double)f.width * f.height;
-      int reps = std::max(1, (int)(2e6 / pixels));
+      int reps = std::max(1, (int)(1e6 / ((double)f.width * f.height)));
       uint32_t w, h;
       uint16_t w16, h16;
       double t0 = bench_now();
@@ -246,16 +248,16 @@ int main(int argc, char** argv) {
       double t2 = bench_now();
       for (int i = 0; i < reps; i++) delete[] libpng_decode(f.bytes, w, h, true);
       double t3 = bench_now();
-      f.ours += t1 - t0;
-      f.theirs += t2 - t1;
-      f.theirsfast += t3 - t2;
-      f.runs += reps;
+      auto best = [&](double& slot, double t) { slot = round == 0 ? t : std::min(slot, t); };
+      best(f.ours, (t1 - t0) / reps);
+      best(f.theirs, (t2 - t1) / reps);
+      best(f.theirsfast, (t3 - t2) / reps);
     }
 
   double bytes = 0, ours = 0, theirs = 0, theirsfast = 0;
   std::printf("%-40s %9s %12s %12s %14s\n", "file", "size", "ours MB/s", "libpng MB/s", "libpng-nocrc");
   for (const bench_file& f : files) {
-    double mb = (double)f.width * f.height * 4 * f.runs / 1e6;
+    double mb = (double)f.width * f.height * 4 / 1e6;
     std::string shown = fs::path(f.name).filename().string();
     std::printf("%-40s %4ux%-4u %12.1f %12.1f %14.1f\n", shown.c_str(), f.width, f.height, mb / f.ours, mb / f.theirs,
                 mb / f.theirsfast);

@@ -11,6 +11,10 @@
 #include <cstring>
 #include <new>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/core/app.h"
 #include "engine/core/file.h"
 #include "engine/core/log.h"
@@ -28,9 +32,15 @@ struct png_image_state {
   uint8_t lut[256 * 4] = {};  // RGBA per palette index or grey sample
 };
 static png_image_state png;
-static uint8_t* png_joined = nullptr;    // the IDAT data in one piece
-static uint8_t* png_filtered = nullptr;  // inflated rows, each with its filter byte
-static uint8_t* png_zerorow = nullptr;   // the "previous row" of the first row
+// Work buffers stay allocated between decodes (up to png_keepbytes each), so that loading a
+// set of pictures does not map, fault in and zero fresh pages for every one.
+struct png_buffer {
+  uint8_t* data = nullptr;
+  size_t size = 0;
+};
+static png_buffer png_joined;    // the IDAT data in one piece
+static png_buffer png_filtered;  // inflated rows, each with its filter byte
+static png_buffer png_zerorow;   // the "previous row" of the first row
 static uint8_t* png_out = nullptr;       // the RGBA result
 static std::string png_error;
 
@@ -39,13 +49,30 @@ static const uint64_t png_maxfile = 256u << 20;
 // Deflate turns one input byte into at most 1032 output bytes; data that cannot fill the image
 // is refused before the image buffer is reserved.
 static const uint64_t png_maxratio = 1032;
+static const size_t png_keepbytes = 16u << 20;
+
+static uint8_t* png_reserve(png_buffer& b, size_t bytes) {
+  if (b.size < bytes) {
+    std::free(b.data);
+    b.data = (uint8_t*)std::malloc(bytes);
+    b.size = b.data ? bytes : 0;
+  }
+  return b.data;
+}
+
+static void png_trim(png_buffer& b) {
+  if (b.size > png_keepbytes) {
+    std::free(b.data);
+    b = png_buffer();
+  }
+}
 
 static void png_reset() {
-  std::free(png_joined);
-  std::free(png_filtered);
-  std::free(png_zerorow);
+  png_trim(png_joined);
+  png_trim(png_filtered);
+  png_trim(png_zerorow);
   delete[] png_out;
-  png_joined = png_filtered = png_zerorow = png_out = nullptr;
+  png_out = nullptr;
   png = png_image_state();
 }
 
@@ -107,14 +134,90 @@ static void png_unfilter(uint8_t type, const uint8_t* in, uint8_t* out, const ui
   }
 }
 
+#if defined(__SSE2__)
+// RGB and RGBA rows (3 and 4 bytes per pixel) one pixel per step in vector registers: the sub,
+// average and Paeth filters depend on the pixel to the left, so only the channels run in parallel.
+// Pixels always move as 4 bytes. RGB rows are unfiltered in place with the fourth lane's
+// prediction forced to 0, so the fourth byte stored is the byte just loaded from the same place;
+// the buffers carry padding for the byte after the last pixel.
+static inline __m128i png_load(const uint8_t* p) {
+  uint32_t v;
+  std::memcpy(&v, p, 4);
+  return _mm_cvtsi32_si128((int)v);
+}
+
+static inline void png_store(uint8_t* p, __m128i v) {
+  uint32_t t = (uint32_t)_mm_cvtsi128_si32(v);
+  std::memcpy(p, &t, 4);
+}
+
+static inline __m128i png_select(__m128i mask, __m128i yes, __m128i no) {
+  return _mm_or_si128(_mm_and_si128(mask, yes), _mm_andnot_si128(mask, no));
+}
+
+template <int B>
+static void png_unfiltervector(uint8_t type, const uint8_t* in, uint8_t* out, const uint8_t* prev, size_t n) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i keep = _mm_cvtsi32_si128(B == 3 ? 0x00FFFFFF : -1);
+  switch (type) {
+    case 1: {
+      __m128i a = zero;
+      for (size_t i = 0; i + B <= n; i += B) {
+        a = _mm_add_epi8(_mm_and_si128(a, keep), png_load(in + i));
+        png_store(out + i, a);
+      }
+      break;
+    }
+    case 3: {
+      __m128i a = zero;
+      const __m128i one = _mm_set1_epi8(1);
+      for (size_t i = 0; i + B <= n; i += B) {
+        __m128i b = png_load(prev + i);
+        // _mm_avg_epu8 rounds up; the filter rounds down.
+        __m128i avg = _mm_sub_epi8(_mm_avg_epu8(a, b), _mm_and_si128(_mm_xor_si128(a, b), one));
+        a = _mm_add_epi8(_mm_and_si128(avg, keep), png_load(in + i));
+        png_store(out + i, a);
+      }
+      break;
+    }
+    case 4: {
+      // 16-bit lanes: a left, b above, c above-left.
+      __m128i a = zero, c = zero;
+      for (size_t i = 0; i + B <= n; i += B) {
+        __m128i b = _mm_unpacklo_epi8(png_load(prev + i), zero);
+        __m128i pa = _mm_sub_epi16(b, c);  // p - a
+        __m128i pb = _mm_sub_epi16(a, c);  // p - b
+        __m128i pc = _mm_add_epi16(pa, pb);  // p - c
+        pa = _mm_max_epi16(pa, _mm_sub_epi16(zero, pa));
+        pb = _mm_max_epi16(pb, _mm_sub_epi16(zero, pb));
+        pc = _mm_max_epi16(pc, _mm_sub_epi16(zero, pc));
+        __m128i least = _mm_min_epi16(pc, _mm_min_epi16(pa, pb));
+        __m128i pred = png_select(_mm_cmpeq_epi16(least, pa), a, png_select(_mm_cmpeq_epi16(least, pb), b, c));
+        __m128i x = _mm_add_epi8(_mm_and_si128(_mm_packus_epi16(pred, pred), keep), png_load(in + i));
+        png_store(out + i, x);
+        a = _mm_unpacklo_epi8(x, zero);
+        c = b;
+      }
+      break;
+    }
+    default: png_unfilter<B>(type, in, out, prev, n); break;
+  }
+}
+#endif
+
 typedef void (*png_unfilterfn)(uint8_t, const uint8_t*, uint8_t*, const uint8_t*, size_t);
 
 static png_unfilterfn png_unfilterfor(uint32_t bpp) {
   switch (bpp) {
     case 1: return png_unfilter<1>;
     case 2: return png_unfilter<2>;
+#if defined(__SSE2__)
+    case 3: return png_unfiltervector<3>;
+    case 4: return png_unfiltervector<4>;
+#else
     case 3: return png_unfilter<3>;
     case 4: return png_unfilter<4>;
+#endif
     case 6: return png_unfilter<6>;
     default: return png_unfilter<8>;
   }
@@ -300,16 +403,15 @@ static uint8_t* png_readimage(const uint8_t* data, size_t size, size_t pos) {
     p = png_nextchunk(p + 8, length, size);
   }
   if (count > 1) {
-    png_joined = (uint8_t*)std::malloc(total);
-    if (!png_joined) return png_fail("PNG - Out of memory");
-    uint8_t* at = png_joined;
+    uint8_t* at = png_reserve(png_joined, total);
+    if (!at) return png_fail("PNG - Out of memory");
     for (size_t p = pos, i = 0; i < count; i++) {
       uint32_t length = png_be32(data + p);
       std::memcpy(at, data + p + 8, length);
       at += length;
       p = png_nextchunk(p + 8, length, size);
     }
-    input = png_joined;
+    input = png_joined.data;
   }
 
   const uint32_t w = png.width, h = png.height;
@@ -318,9 +420,11 @@ static uint8_t* png_readimage(const uint8_t* data, size_t size, size_t pos) {
   const uint32_t bpp = png.depth * png.channels >= 8 ? png.depth * png.channels / 8 : 1;
   if (filteredsize > total * png_maxratio + 1024) return png_fail("PNG - IDAT chunk expected");
 
-  png_filtered = (uint8_t*)std::malloc(filteredsize);
-  png_zerorow = (uint8_t*)std::calloc(rowbytes, 1);
-  if (!png_filtered || !png_zerorow) return png_fail("PNG - Out of memory");
+  // 8 bytes of padding: the vector unfilter touches the byte after an RGB row's last pixel.
+  uint8_t* filtered = png_reserve(png_filtered, filteredsize + 8);
+  uint8_t* zerorow = png_reserve(png_zerorow, rowbytes + 8);
+  if (!filtered || !zerorow) return png_fail("PNG - Out of memory");
+  std::memset(zerorow, 0, rowbytes + 8);
 
   z_stream z;
   std::memset(&z, 0, sizeof z);
@@ -328,7 +432,7 @@ static uint8_t* png_readimage(const uint8_t* data, size_t size, size_t pos) {
   inflateValidate(&z, 0);  // like the chunk CRCs, the checksum is not checked
   z.next_in = (Bytef*)input;
   z.avail_in = (uInt)total;
-  z.next_out = png_filtered;
+  z.next_out = filtered;
   z.avail_out = (uInt)filteredsize;
   int result = inflate(&z, Z_FINISH);
   std::string message = z.msg ? z.msg : zError(result);
@@ -349,9 +453,9 @@ static uint8_t* png_readimage(const uint8_t* data, size_t size, size_t pos) {
   png_unfilterfn unfilter = png_unfilterfor(bpp);
   png_convertfn convert = png_converterfor();
   const size_t stride = (size_t)w * 4;
-  const uint8_t* prev = png_zerorow;
+  const uint8_t* prev = zerorow;
   for (uint32_t y = 0; y < h; y++) {
-    uint8_t* row = png_filtered + y * (rowbytes + 1);
+    uint8_t* row = filtered + y * (rowbytes + 1);
     uint8_t* dst = png_out + (size_t)(h - 1 - y) * stride;
     if (row[0] > 4) return png_fail("PNG - Unknown filter type");
     if (convert) {
