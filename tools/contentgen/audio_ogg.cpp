@@ -1,0 +1,103 @@
+#include "tools/contentgen/audio_ogg.h"
+
+#include <vorbis/vorbisenc.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "tools/contentgen/audio_dsp.h"
+
+static void append_page(const ogg_page& pg, std::vector<uint8_t>& out) {
+  out.insert(out.end(), pg.header, pg.header + pg.header_len);
+  out.insert(out.end(), pg.body, pg.body + pg.body_len);
+}
+
+bool ogg_encode(const std::vector<float>& pcm, int channels, int rate, float quality, uint32_t serial,
+                const std::string& title, std::vector<uint8_t>& out) {
+  out.clear();
+  if (channels < 1 || channels > 2) return false;
+  vorbis_info vi;
+  vorbis_info_init(&vi);
+  if (vorbis_encode_init_vbr(&vi, channels, rate, quality) != 0) {
+    vorbis_info_clear(&vi);
+    return false;
+  }
+  vorbis_comment vc;
+  vorbis_comment_init(&vc);
+  vorbis_comment_add_tag(&vc, "TITLE", title.c_str());
+  vorbis_dsp_state vd;
+  vorbis_block vb;
+  vorbis_analysis_init(&vd, &vi);
+  vorbis_block_init(&vd, &vb);
+  ogg_stream_state os;
+  ogg_stream_init(&os, (int)(serial & 0x7fffffff));
+
+  ogg_packet hdr, hdr_comm, hdr_code;
+  vorbis_analysis_headerout(&vd, &vc, &hdr, &hdr_comm, &hdr_code);
+  ogg_stream_packetin(&os, &hdr);
+  ogg_stream_packetin(&os, &hdr_comm);
+  ogg_stream_packetin(&os, &hdr_code);
+  ogg_page pg;
+  while (ogg_stream_flush(&os, &pg)) append_page(pg, out);
+
+  // The source is 16-bit: quantise with triangular dither from a generator seeded by the serial.
+  adsp::rng dither(serial);
+  size_t frames = pcm.size() / channels, done = 0;
+  const size_t chunk = 4096;
+  bool eos = false;
+  while (!eos) {
+    size_t m = std::min(chunk, frames - done);
+    if (m == 0) {
+      vorbis_analysis_wrote(&vd, 0);
+    } else {
+      float** buf = vorbis_analysis_buffer(&vd, (int)m);
+      for (size_t i = 0; i < m; i++)
+        for (int c = 0; c < channels; c++) {
+          double v = pcm[(done + i) * channels + c] * 32767.0 + (dither.uni() - dither.uni());
+          v = std::clamp(std::round(v), -32767.0, 32767.0);
+          buf[c][i] = (float)(v / 32768.0);
+        }
+      vorbis_analysis_wrote(&vd, (int)m);
+      done += m;
+    }
+    while (vorbis_analysis_blockout(&vd, &vb) == 1) {
+      vorbis_analysis(&vb, nullptr);
+      vorbis_bitrate_addblock(&vb);
+      ogg_packet op;
+      while (vorbis_bitrate_flushpacket(&vd, &op)) {
+        ogg_stream_packetin(&os, &op);
+        while (ogg_stream_pageout(&os, &pg)) {
+          append_page(pg, out);
+          if (ogg_page_eos(&pg)) eos = true;
+        }
+      }
+    }
+  }
+  ogg_stream_clear(&os);
+  vorbis_block_clear(&vb);
+  vorbis_dsp_clear(&vd);
+  vorbis_comment_clear(&vc);
+  vorbis_info_clear(&vi);
+  return !out.empty();
+}
+
+int write_if_changed(const std::string& path, const std::vector<uint8_t>& bytes) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (fs::exists(path, ec) && fs::file_size(path, ec) == bytes.size()) {
+    std::ifstream f(path, std::ios::binary);
+    std::vector<uint8_t> old(bytes.size());
+    if (f.read(reinterpret_cast<char*>(old.data()), (std::streamsize)old.size()) && old == bytes) return 0;
+  }
+  fs::create_directories(fs::path(path).parent_path(), ec);
+  std::string tmp = path + ".tmp";
+  {
+    std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
+    if (!f.write(reinterpret_cast<const char*>(bytes.data()), (std::streamsize)bytes.size())) return -1;
+  }
+  fs::rename(tmp, path, ec);
+  return ec ? -1 : 1;
+}
