@@ -139,8 +139,8 @@ inline void loop() {
   zgl_exit();
 }
 
-// Runs fn inside a live engine; everything the engine owns is freed when it returns.
-inline void run(std::function<void()> fn) {
+// Registers the media services and the "TST" format, once per process.
+inline void register_media() {
   static bool registered = [] {
     media_init();
     zgl_reg(REG_TEX_EXTENSION, (void*)"tst");
@@ -149,6 +149,11 @@ inline void run(std::function<void()> fn) {
     return true;
   }();
   (void)registered;
+}
+
+// Runs fn inside a live engine; everything the engine owns is freed when it returns.
+inline void run(std::function<void()> fn) {
+  register_media();
   body = std::move(fn);
   zgl_enable(FLAG_LETTERBOX | FLAG_CULL_OFFSCREEN);
   zgl_disable(FLAG_LOG);

@@ -99,6 +99,7 @@ TEST(Texture, PreparationRunsGreyInvertEffectPaddingThenRgb) {
 }
 
 TEST(Texture, LoadingUsesTheRegistryAndFallsBackToTheSharedWhiteTexture) {
+  register_media();
   static bool registered = [] {
     zgl_reg(REG_TEX_EXTENSION, (void*)"two");
     zgl_reg(REG_TEX_FILE_LOADER, (void*)first_loader);
