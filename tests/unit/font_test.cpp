@@ -141,6 +141,37 @@ TEST(FontReader, FilesMissingForeignAndWithoutPages) {
   fs::remove_all(dir);
 }
 
+// The content generator writes the game's fonts independently of this reader: every generated
+// font must load, keep its glyphs on its pages and map them inside the page picture.
+TEST(FontReader, GeneratedGameFontsLoad) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::path(TEST_DATA_DIR) / "fonts";
+  if (!fs::is_directory(dir)) GTEST_SKIP() << "no generated data in " << dir;
+  int fonts = 0;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    if (entry.path().extension() != ".zfi") continue;
+    SCOPED_TRACE(entry.path().string());
+    fonts++;
+    zglTFont* font = font_loadfromfile(entry.path().string());
+    ASSERT_NE(font, nullptr);
+    EXPECT_GE(font->count.pages, 1);
+    EXPECT_GT(font->maxheight, 0);
+    EXPECT_NE(font->chardesc['0'], nullptr);
+    int glyphs = 0;
+    for (const zglTCharDesc* d : font->chardesc) {
+      if (!d) continue;
+      glyphs++;
+      EXPECT_LT(d->page, font->count.pages);
+      for (const zglTPoint2D& t : d->texcoords) {
+        EXPECT_TRUE(t.x >= 0 && t.x <= 1 && t.y >= 0 && t.y <= 1) << t.x << ", " << t.y;
+      }
+    }
+    EXPECT_EQ(glyphs, font->count.chars);
+    font_del(font);
+  }
+  EXPECT_GT(fonts, 0);
+}
+
 TEST(FontList, FreeAllEmptiesTheListAndHooksReportIt) {
   font_init();
   ASSERT_EQ(app_hooks.font_count, &font_count);
