@@ -122,6 +122,7 @@ void st_particle(canvas& c) {
   } else if (kind == "flame") {
     pixels(c, col, [&](double x, double y) {
       // Teardrop: wide round bottom, pointed flickering top.
+      x /= 0.85, y = y / 0.85 - 0.05;  // keep the flame and its glow inside the picture
       double yy = (y + 1) / 2;  // 0 top .. 1 bottom
       double width = std::pow(yy, 0.8) * 0.85 * (1 - std::pow(std::max(0.0, yy - 0.75) / 0.25, 2) * 0.6);
       double wob = (n.fbm(y * 2.5 + 4, 1.3, 3) - 0.5) * 0.35 * (1 - yy);
@@ -214,7 +215,7 @@ void st_particle(canvas& c) {
     // A small honey bee seen from above, wings blurred: drawn in its own colours.
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
-    cairo_scale(cr, R / 16, R / 16);
+    cairo_scale(cr, R / 17, R / 17);
     for (double s : {-1.0, 1.0}) {
       cairo_save(cr);
       cairo_translate(cr, s * 6, -5);
@@ -230,7 +231,7 @@ void st_particle(canvas& c) {
     }
     cairo_save(cr);
     cairo_scale(cr, 6, 9.5);
-    cairo_arc(cr, 0, 1, 1, 0, 2 * M_PI);
+    cairo_arc(cr, 0, 0.25, 1, 0, 2 * M_PI);
     cairo_restore(cr);
     cairo_pattern_t* g = cairo_pattern_create_linear(0, -8, 0, 10);
     for (int i = 0; i <= 6; i++) {
