@@ -40,7 +40,7 @@ struct png_buffer {
 };
 static png_buffer png_joined;    // the IDAT data in one piece
 static png_buffer png_filtered;  // inflated rows, each with its filter byte
-static png_buffer png_zerorow;   // the "previous row" of the first row
+static png_buffer png_zerorow;   // the row before a stripe's first row (zero for the image's first)
 static uint8_t* png_out = nullptr;       // the RGBA result
 static std::string png_error;
 
@@ -50,6 +50,7 @@ static const uint64_t png_maxfile = 256u << 20;
 // is refused before the image buffer is reserved.
 static const uint64_t png_maxratio = 1032;
 static const size_t png_keepbytes = 16u << 20;
+static const size_t png_stripebytes = 256u << 10;  // inflated at once: fits the cache
 
 static uint8_t* png_reserve(png_buffer& b, size_t bytes) {
   if (b.size < bytes) {
@@ -135,11 +136,9 @@ static void png_unfilter(uint8_t type, const uint8_t* in, uint8_t* out, const ui
 }
 
 #if defined(__SSE2__)
-// RGB and RGBA rows (3 and 4 bytes per pixel) one pixel per step in vector registers: the sub,
-// average and Paeth filters depend on the pixel to the left, so only the channels run in parallel.
-// Pixels always move as 4 bytes. RGB rows are unfiltered in place with the fourth lane's
-// prediction forced to 0, so the fourth byte stored is the byte just loaded from the same place;
-// the buffers carry padding for the byte after the last pixel.
+// RGBA rows (and any 4-byte pixels) one pixel per step in vector registers: the sub, average
+// and Paeth filters depend on the pixel to the left, so only the channels run in parallel.
+// Every operation keeps to its lane, so a fourth lane of foreign bytes (RGB below) stays there.
 static inline __m128i png_load(const uint8_t* p) {
   uint32_t v;
   std::memcpy(&v, p, 4);
@@ -155,52 +154,63 @@ static inline __m128i png_select(__m128i mask, __m128i yes, __m128i no) {
   return _mm_or_si128(_mm_and_si128(mask, yes), _mm_andnot_si128(mask, no));
 }
 
-template <int B>
+// The Paeth prediction from a (left), b (above), c (above-left) in 16-bit lanes.
+static inline __m128i png_paethvector(__m128i a, __m128i b, __m128i c) {
+  const __m128i zero = _mm_setzero_si128();
+  __m128i pa = _mm_sub_epi16(b, c);    // p - a
+  __m128i pb = _mm_sub_epi16(a, c);    // p - b
+  __m128i pc = _mm_add_epi16(pa, pb);  // p - c
+  pa = _mm_max_epi16(pa, _mm_sub_epi16(zero, pa));
+  pb = _mm_max_epi16(pb, _mm_sub_epi16(zero, pb));
+  pc = _mm_max_epi16(pc, _mm_sub_epi16(zero, pc));
+  __m128i least = _mm_min_epi16(pc, _mm_min_epi16(pa, pb));
+  return png_select(_mm_cmpeq_epi16(least, pa), a, png_select(_mm_cmpeq_epi16(least, pb), b, c));
+}
+
+// _mm_avg_epu8 rounds up; the filter rounds down.
+static inline __m128i png_average(__m128i a, __m128i b) {
+  return _mm_sub_epi8(_mm_avg_epu8(a, b), _mm_and_si128(_mm_xor_si128(a, b), _mm_set1_epi8(1)));
+}
+
+// Pixels of IN bytes (3 or 4) unfiltered into pixels of 4 bytes; with IN = 3 the fourth byte
+// becomes 255 (RGB straight into RGBA) and the row above is read in the output's layout. Reads
+// one byte past an RGB row, which the buffers' padding provides.
+template <int IN>
 static void png_unfiltervector(uint8_t type, const uint8_t* in, uint8_t* out, const uint8_t* prev, size_t n) {
   const __m128i zero = _mm_setzero_si128();
-  const __m128i keep = _mm_cvtsi32_si128(B == 3 ? 0x00FFFFFF : -1);
+  const __m128i fill = _mm_cvtsi32_si128(IN == 3 ? (int)0xFF000000 : 0);
+  __m128i a = zero, c = zero;
+  size_t o = 0;
   switch (type) {
-    case 1: {
-      __m128i a = zero;
-      for (size_t i = 0; i + B <= n; i += B) {
-        a = _mm_add_epi8(_mm_and_si128(a, keep), png_load(in + i));
-        png_store(out + i, a);
+    case 0:
+      for (size_t i = 0; i + IN <= n; i += IN, o += 4) png_store(out + o, _mm_or_si128(png_load(in + i), fill));
+      break;
+    case 1:
+      for (size_t i = 0; i + IN <= n; i += IN, o += 4) {
+        a = _mm_add_epi8(a, png_load(in + i));
+        png_store(out + o, _mm_or_si128(a, fill));
       }
       break;
-    }
-    case 3: {
-      __m128i a = zero;
-      const __m128i one = _mm_set1_epi8(1);
-      for (size_t i = 0; i + B <= n; i += B) {
-        __m128i b = png_load(prev + i);
-        // _mm_avg_epu8 rounds up; the filter rounds down.
-        __m128i avg = _mm_sub_epi8(_mm_avg_epu8(a, b), _mm_and_si128(_mm_xor_si128(a, b), one));
-        a = _mm_add_epi8(_mm_and_si128(avg, keep), png_load(in + i));
-        png_store(out + i, a);
+    case 2:
+      for (size_t i = 0; i + IN <= n; i += IN, o += 4)
+        png_store(out + o, _mm_or_si128(_mm_add_epi8(png_load(prev + o), png_load(in + i)), fill));
+      break;
+    case 3:
+      for (size_t i = 0; i + IN <= n; i += IN, o += 4) {
+        a = _mm_add_epi8(png_average(a, png_load(prev + o)), png_load(in + i));
+        png_store(out + o, _mm_or_si128(a, fill));
       }
       break;
-    }
-    case 4: {
-      // 16-bit lanes: a left, b above, c above-left.
-      __m128i a = zero, c = zero;
-      for (size_t i = 0; i + B <= n; i += B) {
-        __m128i b = _mm_unpacklo_epi8(png_load(prev + i), zero);
-        __m128i pa = _mm_sub_epi16(b, c);  // p - a
-        __m128i pb = _mm_sub_epi16(a, c);  // p - b
-        __m128i pc = _mm_add_epi16(pa, pb);  // p - c
-        pa = _mm_max_epi16(pa, _mm_sub_epi16(zero, pa));
-        pb = _mm_max_epi16(pb, _mm_sub_epi16(zero, pb));
-        pc = _mm_max_epi16(pc, _mm_sub_epi16(zero, pc));
-        __m128i least = _mm_min_epi16(pc, _mm_min_epi16(pa, pb));
-        __m128i pred = png_select(_mm_cmpeq_epi16(least, pa), a, png_select(_mm_cmpeq_epi16(least, pb), b, c));
-        __m128i x = _mm_add_epi8(_mm_and_si128(_mm_packus_epi16(pred, pred), keep), png_load(in + i));
-        png_store(out + i, x);
+    case 4:
+      for (size_t i = 0; i + IN <= n; i += IN, o += 4) {
+        __m128i b = _mm_unpacklo_epi8(png_load(prev + o), zero);
+        __m128i pred = png_paethvector(a, b, c);
+        __m128i x = _mm_add_epi8(_mm_packus_epi16(pred, pred), png_load(in + i));
+        png_store(out + o, _mm_or_si128(x, fill));
         a = _mm_unpacklo_epi8(x, zero);
         c = b;
       }
       break;
-    }
-    default: png_unfilter<B>(type, in, out, prev, n); break;
   }
 }
 #endif
@@ -211,11 +221,10 @@ static png_unfilterfn png_unfilterfor(uint32_t bpp) {
   switch (bpp) {
     case 1: return png_unfilter<1>;
     case 2: return png_unfilter<2>;
+    case 3: return png_unfilter<3>;
 #if defined(__SSE2__)
-    case 3: return png_unfiltervector<3>;
     case 4: return png_unfiltervector<4>;
 #else
-    case 3: return png_unfilter<3>;
     case 4: return png_unfilter<4>;
 #endif
     case 6: return png_unfilter<6>;
@@ -420,11 +429,18 @@ static uint8_t* png_readimage(const uint8_t* data, size_t size, size_t pos) {
   const uint32_t bpp = png.depth * png.channels >= 8 ? png.depth * png.channels / 8 : 1;
   if (filteredsize > total * png_maxratio + 1024) return png_fail("PNG - IDAT chunk expected");
 
-  // 8 bytes of padding: the vector unfilter touches the byte after an RGB row's last pixel.
-  uint8_t* filtered = png_reserve(png_filtered, filteredsize + 8);
-  uint8_t* zerorow = png_reserve(png_zerorow, rowbytes + 8);
-  if (!filtered || !zerorow) return png_fail("PNG - Out of memory");
-  std::memset(zerorow, 0, rowbytes + 8);
+  // Stripes of whole rows are inflated and then unfiltered while they are still in the cache;
+  // 8 bytes of padding because the vector unfilter touches the byte after an RGB row's last pixel.
+  const size_t rowsize = rowbytes + 1;
+  size_t stripe = png_stripebytes / rowsize;
+  stripe = stripe < 1 ? 1 : stripe > h ? h : stripe;
+  uint8_t* filtered = png_reserve(png_filtered, stripe * rowsize + 8);
+  const size_t stride = (size_t)w * 4;
+  const size_t lastsize = (rowbytes > stride ? rowbytes : stride) + 8;
+  uint8_t* lastrow = png_reserve(png_zerorow, lastsize);
+  png_out = new (std::nothrow) uint8_t[(size_t)w * h * 4];
+  if (!filtered || !lastrow || !png_out) return png_fail("PNG - Out of memory");
+  std::memset(lastrow, 0, lastsize);
 
   z_stream z;
   std::memset(&z, 0, sizeof z);
@@ -432,41 +448,53 @@ static uint8_t* png_readimage(const uint8_t* data, size_t size, size_t pos) {
   inflateValidate(&z, 0);  // like the chunk CRCs, the checksum is not checked
   z.next_in = (Bytef*)input;
   z.avail_in = (uInt)total;
-  z.next_out = filtered;
-  z.avail_out = (uInt)filteredsize;
-  int result = inflate(&z, Z_FINISH);
-  std::string message = z.msg ? z.msg : zError(result);
-  uInt missing = z.avail_out;
-  inflateEnd(&z);
-  if (missing != 0) {
-    // Output left to fill: a broken stream, a stream that ended early, or one that wants
-    // more input than the run of IDAT chunks holds. Extra data after a full image is ignored.
-    if (result == Z_STREAM_END) return png_fail("PNG - Image data incomplete");
-    if (result == Z_BUF_ERROR || result == Z_OK) return png_fail("PNG - IDAT chunk expected");
-    png_error = "PNG - ZLib error: " + message;
-    return nullptr;
-  }
-
-  png_out = new (std::nothrow) uint8_t[(size_t)w * h * 4];
-  if (!png_out) return png_fail("PNG - Out of memory");
   png_buildlut();
   png_unfilterfn unfilter = png_unfilterfor(bpp);
   png_convertfn convert = png_converterfor();
-  const size_t stride = (size_t)w * 4;
-  const uint8_t* prev = zerorow;
-  for (uint32_t y = 0; y < h; y++) {
-    uint8_t* row = filtered + y * (rowbytes + 1);
-    uint8_t* dst = png_out + (size_t)(h - 1 - y) * stride;
-    if (row[0] > 4) return png_fail("PNG - Unknown filter type");
-    if (convert) {
-      unfilter(row[0], row + 1, row + 1, prev, rowbytes);
-      convert(row + 1, dst, w);
-      prev = row + 1;
-    } else {
-      unfilter(row[0], row + 1, dst, prev, rowbytes);
-      prev = dst;
+#if defined(__SSE2__)
+  if (png.colortype == 2 && png.depth == 8 && !png.colorkey) {
+    unfilter = png_unfiltervector<3>;  // RGB straight into the output
+    convert = nullptr;
+  }
+#endif
+  const uint8_t* prev = lastrow;
+  for (uint32_t y0 = 0; y0 < h; y0 += (uint32_t)stripe) {
+    uint32_t rows = h - y0 < stripe ? h - y0 : (uint32_t)stripe;
+    z.next_out = filtered;
+    z.avail_out = (uInt)(rows * rowsize);
+    int result = inflate(&z, y0 + rows == h ? Z_FINISH : Z_NO_FLUSH);
+    if (z.avail_out != 0) {
+      // Output left to fill: a broken stream, a stream that ended early, or one that wants
+      // more input than the run of IDAT chunks holds. Extra data after a full image is ignored.
+      std::string message = z.msg ? z.msg : zError(result);
+      inflateEnd(&z);
+      if (result == Z_STREAM_END) return png_fail("PNG - Image data incomplete");
+      if (result == Z_BUF_ERROR || result == Z_OK) return png_fail("PNG - IDAT chunk expected");
+      png_error = "PNG - ZLib error: " + message;
+      return nullptr;
+    }
+    for (uint32_t r = 0; r < rows; r++) {
+      uint8_t* row = filtered + r * rowsize;
+      uint8_t* dst = png_out + (size_t)(h - 1 - (y0 + r)) * stride;
+      if (row[0] > 4) {
+        inflateEnd(&z);
+        return png_fail("PNG - Unknown filter type");
+      }
+      if (convert) {
+        unfilter(row[0], row + 1, row + 1, prev, rowbytes);
+        convert(row + 1, dst, w);
+        prev = row + 1;
+      } else {
+        unfilter(row[0], row + 1, dst, prev, rowbytes);
+        prev = dst;
+      }
+    }
+    if (convert) {  // the next stripe overwrites this one
+      std::memcpy(lastrow, prev, rowbytes);
+      prev = lastrow;
     }
   }
+  inflateEnd(&z);
   uint8_t* out = png_out;
   png_out = nullptr;
   return out;
