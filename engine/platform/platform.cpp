@@ -21,6 +21,8 @@ static bool pointer_injected = false;
 static int pointer_x = 0, pointer_y = 0;
 static uint32_t pointer_buttons = 0;
 static bool cursor_shown = true;
+static bool desktop_injected = false;
+static int desktop_w = 0, desktop_h = 0;
 
 // Linux key positions (SDL scan codes) to PC set-1 scan codes, the codes the game asks for.
 static const struct { SDL_Scancode sdl; uint8_t pc; } key_map[] = {
@@ -85,6 +87,13 @@ std::string plat_error() { return last_error; }
 void plat_sethandlers(const plat_handlers& h) { handlers = h; }
 
 bool plat_desktop(int& width, int& height, int& refresh, int& bpp) {
+  if (desktop_injected) {
+    width = desktop_w;
+    height = desktop_h;
+    refresh = 60;
+    bpp = 32;
+    return true;
+  }
   if (!plat_init()) return false;
   int display = window ? SDL_GetWindowDisplayIndex(window) : 0;
   if (display < 0) display = 0;
@@ -369,4 +378,10 @@ void plat_pointer_inject(bool on, int x, int y, uint32_t buttons) {
   pointer_x = x;
   pointer_y = y;
   pointer_buttons = buttons;
+}
+
+void plat_desktop_inject(bool on, int width, int height) {
+  desktop_injected = on;
+  desktop_w = width;
+  desktop_h = height;
 }

@@ -74,3 +74,6 @@ std::string plat_userdatadir();
 void plat_clock_manual(bool on);
 void plat_clock_advance(double ms);
 void plat_pointer_inject(bool on, int x = 0, int y = 0, uint32_t buttons = 0);
+// Pretends the desktop has this size (tests of the 800x600-desktop rules); off restores the real one.
+// The screen module caches the desktop: call scr_readdesktop(true) afterwards.
+void plat_desktop_inject(bool on, int width = 0, int height = 0);
