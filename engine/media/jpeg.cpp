@@ -15,8 +15,9 @@
 #include "engine/core/log.h"
 #include "engine/media/png.h"
 
-// Module state: the last failure's log line.
+// Module state: the last failure's log line and the pixel cap.
 static std::string jpeg_error;
+static uint32_t jpeg_maxpixels = PNG_MAX_PIXELS;
 
 static const uint64_t jpeg_maxfile = 256u << 20;
 static const int jpeg_maxscans = 500;  // a progressive file with more scans is refused (decode time)
@@ -81,7 +82,7 @@ static uint8_t* jpeg_decode(const uint8_t* data, uint32_t size, uint16_t& width,
   jpeg_mem_src(&cinfo, data, size);
   jpeg_read_header(&cinfo, TRUE);
   uint32_t w = cinfo.image_width, h = cinfo.image_height;
-  if (w == 0 || h == 0 || w > PNG_MAX_SIDE || h > PNG_MAX_SIDE || (uint64_t)w * h > PNG_MAX_PIXELS) {
+  if (w == 0 || h == 0 || w > PNG_MAX_SIDE || h > PNG_MAX_SIDE || (uint64_t)w * h > jpeg_maxpixels) {
     jpeg_destroy_decompress(&cinfo);
     jpeg_error = "JPEG - Invalid image size";
     return nullptr;
@@ -137,6 +138,10 @@ uint8_t* jpeg_loadfromfile(const std::string& filename, uint16_t& width, uint16_
 
 const std::string& jpeg_lasterror() {
   return jpeg_error;
+}
+
+void jpeg_setmaxpixels(uint32_t pixels) {
+  jpeg_maxpixels = pixels && pixels < PNG_MAX_PIXELS ? pixels : PNG_MAX_PIXELS;
 }
 
 void jpeg_register() {

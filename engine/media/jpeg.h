@@ -16,5 +16,7 @@ uint8_t* jpeg_loadfromfile(const std::string& filename, uint16_t& width, uint16_
 uint8_t* jpeg_loadfrommemory(const uint8_t* data, uint32_t size, uint16_t& width, uint16_t& height);
 // The log line of the last failed decode, empty after a successful one.
 const std::string& jpeg_lasterror();
+// Lowers (or restores, with 0) the pixel cap; the fuzz target keeps its inputs quick with it.
+void jpeg_setmaxpixels(uint32_t pixels);
 // Registers the "JPG" and "JPEG" formats with the engine's texture loader.
 void jpeg_register();

@@ -1,8 +1,8 @@
 // PNG decoder. See png.h.
 //
-// One image's data is inflated in a single call into one buffer of filtered rows (the IDAT
-// chunks are joined first when there are several), then each row is unfiltered and converted
-// straight into its bottom-up place in the output.
+// The IDAT chunks of an image are joined (when there are several) and inflated in stripes of
+// whole rows (256 KB, a few inflate calls per picture); each stripe is unfiltered and converted
+// straight into its bottom-up place in the output while it is still in the cache.
 #include "engine/media/png.h"
 
 #include <zlib.h>
