@@ -86,6 +86,7 @@ extern int ui_parent;                              // window that new controls a
 extern int ui_popup;                               // topmost visible modal window this pass, -1 none
 extern bool ui_mover;                              // some button is under the mouse this pass
 extern std::string ui_except;                      // one button let through a modal window this pass
+extern float ui_caret;                             // caret blink phase shared by every edit box
 
 // Appends an element to ui and returns it.
 template <typename T>
@@ -100,7 +101,9 @@ void ui_setparent();
 int ui_find(const std::string& name);
 // The element with this name (element 0 when none; null only while ui is empty).
 ielement* ui_el(const std::string& name);
-// One pass over every element.
+// One pass over every element: windows always, controls while their window is visible.
 void ui_proc();
+// Whether a control may take input in this pass (not disabled, and no modal window above it).
+bool ui_takesinput(const ielement& e);
 // Deletes every element (tests).
 void ui_clear();
