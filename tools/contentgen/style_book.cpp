@@ -82,14 +82,21 @@ void st_book(canvas& c) {
   // Lantern light falling from the upper left, cool dusk at the lower right.
   lantern_glow(cr, W * 0.3, H * 0.25, W * 0.5, H * 0.6, look::amber, 0.10);
   lantern_glow(cr, W * 0.85, H * 0.9, W * 0.4, H * 0.4, look::dusk_violet, 0.12);
-  // Ribbon bookmark hanging from the gutter.
+  // Ribbon bookmark lying across the top of the right page, outside the text column.
   rgba rb = c.r.colour("ribbon", rgba{0.55, 0.12, 0.2, 1});
-  cairo_move_to(cr, mid + 6, pg[1]);
-  cairo_curve_to(cr, mid + 14, H * 0.4, mid + 2, H * 0.7, mid + 18, H - 2);
-  cairo_line_to(cr, mid + 24, H + 4);
-  cairo_line_to(cr, mid + 28, H - 6);
-  cairo_curve_to(cr, mid + 12, H * 0.7, mid + 24, H * 0.4, mid + 16, pg[1]);
+  double rx = c.r.num("ribbon_x", pg[2] - 26);
+  cairo_move_to(cr, rx - 7, 0);
+  cairo_line_to(cr, rx + 7, 0);
+  cairo_curve_to(cr, rx + 9, H * 0.12, rx + 5, H * 0.2, rx + 8, H * 0.3);
+  cairo_line_to(cr, rx + 1, H * 0.27);
+  cairo_line_to(cr, rx - 6, H * 0.3);
+  cairo_curve_to(cr, rx - 8, H * 0.2, rx - 4, H * 0.12, rx - 7, 0);
   cairo_close_path(cr);
+  glow(cr, c.w, c.h, [&](cairo_t* l) {
+    cairo_rectangle(l, rx - 6, 4, 14, H * 0.28);
+    cairo_set_source_rgb(l, 0, 0, 0);
+    cairo_fill(l);
+  }, 2.5, rgba{0.2, 0.1, 0.0, 0.45});
   set_source(cr, rb);
   cairo_fill_preserve(cr);
   cairo_set_source_rgba(cr, 0.2, 0.02, 0.05, 0.9);

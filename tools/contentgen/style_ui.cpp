@@ -83,12 +83,20 @@ void st_window(canvas& c) {
         cairo_new_path(cr);
       }
     } else {
-      // A soft mid-tone wash: light and dark text both stay readable on it.
+      // An inset velvet ribbon with brass edges for a line of light text; dark text crossing it
+      // (the message box uses the same picture) still reads against its mid tone.
       glow(c.cr, c.w, c.h, [&](cairo_t* l) {
-        path_roundrect(l, bx, y0, bw, y1 - y0, (y1 - y0) / 2);
+        path_roundrect(l, bx, y0 + 2, bw, y1 - y0, 6);
         cairo_set_source_rgb(l, 0, 0, 0);
         cairo_fill(l);
-      }, 3, key_colour(c, "plaque_colour", rgba{0.36, 0.22, 0.16, 0.92}));
+      }, 3, rgba{0.15, 0.08, 0.02, 0.5});
+      path_roundrect(cr, bx, y0, bw, y1 - y0, 6);
+      rgba pc = key_colour(c, "plaque_colour", rgba{0.36, 0.24, 0.30, 1});
+      vfill(cr, mix(pc, rgba{1, 1, 1, 1}, 0.08), mix(pc, rgba{0, 0, 0, 1}, 0.25));
+      inner_shadow(cr, c.w, c.h, 3, rgba{0, 0, 0, 0.55});
+      brass_stroke(cr, 1.2);
+      cairo_new_path(cr);
+      lantern_glow(cr, bx + bw / 2, (y0 + y1) / 2, bw * 0.4, (y1 - y0) * 0.8, look::amber, 0.15);
     }
   };
   band("header", true);
@@ -593,6 +601,23 @@ void st_frame(canvas& c) {
 void st_corner(canvas& c) {
   cairo_t* cr = c.cr;
   double e = c.r.num("edge", 18), L = c.w - 8;
+  // A spiral from its outer end inwards: centre (cx, cy), start radius r0, turning by sign dir.
+  auto spiral = [](cairo_t* l, double cx, double cy, double r0, double a0, double turns, double dir) {
+    int steps = int(turns * 40);
+    for (int i = 0; i <= steps; i++) {
+      double t = double(i) / steps, a = a0 + dir * t * turns * 2 * M_PI, r = r0 * (1 - 0.75 * t);
+      if (i == 0) cairo_move_to(l, cx + r * std::cos(a), cy + r * std::sin(a));
+      else cairo_line_to(l, cx + r * std::cos(a), cy + r * std::sin(a));
+    }
+  };
+  // Filigree along one rail (the top one; the other is its mirror across the diagonal): a scroll
+  // curling outwards, a smaller one curling inwards, and a leaf at the rail's end.
+  auto filigree = [&](cairo_t* l) {
+    spiral(l, e + 30, e - 10, 9, M_PI / 2, 1.3, -1);
+    spiral(l, e + 54, e + 8, 6.5, -M_PI / 2, 1.2, 1);
+    cairo_move_to(l, e + 62, e - 1);
+    cairo_curve_to(l, e + 68, e - 9, e + 76, e - 8, e + 80, e - 2);
+  };
   auto orn = [&](cairo_t* l) {
     cairo_set_line_cap(l, CAIRO_LINE_CAP_ROUND);
     // Two brass rails along the frame edges, tapering away from the corner.
@@ -603,20 +628,9 @@ void st_corner(canvas& c) {
         cairo_transform(l, &mt);
       }
       cairo_move_to(l, e - 6, e - 6);
-      cairo_line_to(l, L, e - 3);
+      cairo_line_to(l, L, e - 2);
       cairo_line_to(l, L, e + 1);
       cairo_line_to(l, e + 4, e + 4);
-      cairo_close_path(l);
-      // Scroll curl along the rail.
-      cairo_move_to(l, e + 22, e - 4);
-      cairo_curve_to(l, e + 32, e - 16, e + 52, e - 14, e + 50, e - 6);
-      cairo_curve_to(l, e + 48, e - 1, e + 40, e - 2, e + 42, e - 8);
-      cairo_curve_to(l, e + 43, e - 11, e + 36, e - 11, e + 30, e - 5);
-      cairo_close_path(l);
-      cairo_move_to(l, e + 20, e + 3);
-      cairo_curve_to(l, e + 28, e + 12, e + 40, e + 12, e + 44, e + 5);
-      cairo_line_to(l, e + 40, e + 4);
-      cairo_curve_to(l, e + 36, e + 8, e + 28, e + 8, e + 24, e + 3);
       cairo_close_path(l);
       cairo_restore(l);
     }
@@ -630,6 +644,17 @@ void st_corner(canvas& c) {
     orn(l);
     cairo_set_source_rgb(l, 0, 0, 0);
     cairo_fill(l);
+    for (int k = 0; k < 2; k++) {
+      cairo_save(l);
+      if (k) {
+        cairo_matrix_t mt = {0, 1, 1, 0, 0, 0};
+        cairo_transform(l, &mt);
+      }
+      filigree(l);
+      cairo_set_line_width(l, 4);
+      cairo_stroke(l);
+      cairo_restore(l);
+    }
   }, 2, rgba{0, 0, 0, 0.75});
   orn(cr);
   cairo_surface_t* tex = tex_metal(c.w, c.h, c.seed, look::brass_dark, look::brass_light);
@@ -639,6 +664,18 @@ void st_corner(canvas& c) {
   cairo_set_source_rgba(cr, 0.15, 0.08, 0.02, 0.95);
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
+  for (int k = 0; k < 2; k++) {
+    cairo_save(cr);
+    if (k) {
+      cairo_matrix_t mt = {0, 1, 1, 0, 0, 0};
+      cairo_transform(cr, &mt);
+    }
+    filigree(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    brass_stroke(cr, 2.6);
+    cairo_new_path(cr);
+    cairo_restore(cr);
+  }
   // The jewel.
   double x = e - 2, y = e - 2, r = 7;
   lantern_glow(cr, x, y, 14, 14, look::amber, 0.45);
