@@ -38,6 +38,10 @@ static std::string paint_picture(const recipe& r) {
   canvas c{r, w, h, s, cr, seed};
   fn(c);
   cairo_destroy(cr);
+  if (!c.ok) {
+    cairo_surface_destroy(s);
+    return "";
+  }
   std::vector<uint8_t> px = surf_rgba(s, int(r.num("snap", 2)));
   cairo_surface_destroy(s);
   return png_encode(px.data(), w, h);

@@ -19,6 +19,7 @@ struct canvas {
   cairo_surface_t* surf;
   cairo_t* cr;
   uint64_t seed;  // from the recipe's "seed" key, else from its name
+  bool ok = true;  // a style sets false on a content error (reported on stderr): the build fails
 };
 
 using style_fn = void (*)(canvas&);

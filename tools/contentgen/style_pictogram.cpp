@@ -41,8 +41,11 @@ void place(canvas& c, const placed& p, rgba glowc, bool shadow) {
   auto pic = [&](cairo_t* l) {
     cairo_translate(l, p.x, p.y);
     cairo_rotate(l, p.rot * M_PI / 180);
-    if (!draw_emoji(l, p.cps, 0, 0, p.size))
-      fprintf(stderr, "%s:%d: [%s] no pictogram for %s\n", c.r.file.c_str(), c.r.line, c.r.name.c_str(), c.r.str("emoji").c_str());
+    if (!draw_emoji(l, p.cps, 0, 0, p.size) && c.ok) {
+      fprintf(stderr, "%s:%d: [%s] the emoji font has no pictogram for this code point\n", c.r.file.c_str(), c.r.line,
+              c.r.name.c_str());
+      c.ok = false;
+    }
   };
   if (glowc.a > 0) glow(c.cr, c.w, c.h, pic, std::max(2.0, p.size / 14), glowc);
   if (shadow) {
