@@ -89,16 +89,19 @@ static uint32_t snd_fill(zglTSoundStream& s, bool& eos) {
   return total - total % (s.channels * 2);
 }
 
-// Refills and queues the processed buffers of slot n; eos is set once the stream has no more.
+// Unqueues the processed buffers of slot n and queues them again refilled; eos is set once the
+// stream has no more. Every processed buffer leaves the queue, so that a source restarted after
+// starving never plays old audio again.
 static void snd_refill(int n, bool& eos) {
   zglTSoundStream& s = sfstream[n];
   ALint processed = 0;
   alGetSourcei(sfsource[n], AL_BUFFERS_PROCESSED, &processed);
-  while (processed-- > 0 && !eos && snd_threadmayrun(n)) {
+  while (processed-- > 0 && snd_threadmayrun(n)) {
     ALuint buf = 0;
     alSourceUnqueueBuffers(sfsource[n], 1, &buf);
+    if (eos) continue;
     uint32_t bytes = snd_fill(s, eos);
-    if (bytes == 0) break;
+    if (bytes == 0) continue;
     alBufferData(buf, oal_formats[s.channels], s.buffer, (ALsizei)bytes, (ALsizei)s.frequency);
     alSourceQueueBuffers(sfsource[n], 1, &buf);
   }

@@ -29,7 +29,7 @@ std::string write_file(const std::string& name, const std::string& bytes) {
 
 // Fixture files, made once: a 0.4 s tone (effect and short stream), a 0.5 s loop.
 struct Files {
-  std::string tone, loop, stereo;
+  std::string tone, loop, stereo, longstereo;  // longstereo: 3 s, twice what four buffers hold
   std::string tonebytes, longbytes;  // longbytes: 4 s, several pages of audio
 };
 const Files& files() {
@@ -42,6 +42,7 @@ const Files& files() {
     r.longbytes = ogg_encode(1, kRate, 4.0, 440, 0.9f);
     r.loop = write_file("loop.ogg", ogg_encode(1, kRate, 0.5, 330));
     r.stereo = write_file("stereo.ogg", ogg_encode(2, 44100, 0.25, 550));
+    r.longstereo = write_file("longstereo.ogg", ogg_encode(2, 44100, 3.0, 440));
     return r;
   }();
   return f;
@@ -240,6 +241,23 @@ TEST_F(SoundTest, StreamPlaysToFullAndItsSlotWaitsHundredPasses) {
   snd_mainloop();
   EXPECT_EQ(snd_playfile(files().tone), 1);
   EXPECT_EQ(stream_get(1, SND_INFO_PLAYING), 1);
+}
+
+TEST_F(SoundTest, StreamStarvedOfBuffersStartsAgainAndPlaysToTheEnd) {
+  int n = snd_playfile(files().longstereo);
+  ASSERT_EQ(n, 1);
+  // Four 64 KiB buffers hold 1.49 s of 44.1 kHz stereo: mixing 2 s at once drains the queue and
+  // the source stops before the thread has refilled anything.
+  render_peak(kRate * 2);
+  EXPECT_TRUE(wait_for([n] { return stream_get(n, SND_INFO_PLAYING) == 1; }));
+  EXPECT_GT(render_peak(kRate / 10), 1000);
+  EXPECT_TRUE(sfstream[n]._playing);
+  for (int i = 0; i < 40 && sfstream[n]._playing; i++) {
+    render_peak(kRate / 5);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_TRUE(wait_for([n] { return !sfstream[n]._playing; }));
+  EXPECT_EQ(stream_get(n, SND_INFO_PERCENT), 100);
 }
 
 TEST_F(SoundTest, LoopingStreamKeepsPlayingAndItsPerCentRestarts) {
