@@ -1,0 +1,600 @@
+// Menus and dialogs. See menus.h.
+#include "game/shell/menus.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "engine/core/app.h"
+#include "engine/core/input.h"
+#include "engine/core/screen.h"
+#include "engine/media/text.h"
+#include "game/framework/audio.h"
+#include "game/framework/batch.h"
+#include "game/framework/gui.h"
+#include "game/framework/helpers.h"
+#include "game/framework/locfile.h"
+#include "game/framework/oldfilm.h"
+#include "game/framework/resources.h"
+#include "game/level/level.h"
+#include "game/shell/game.h"
+#include "game/shell/profile.h"
+
+// Module state.
+float tm = 0, fx = 0;
+int gta = 0;
+zglTGrid2D gsilk, gtitle;
+zglTCamera2D menu_cam;
+int tutp = 1;
+bool cr_started = false, in_started = false, out_started = false, heart_started = false;
+
+namespace {
+
+constexpr uint32_t click_color = 0xD7AF34;
+
+void show(const char* name, bool visible) { ui_el(name)->visible = visible; }
+bool shown(const char* name) { return ui_el(name)->visible; }
+
+// Width of a text in a catalogue font (0 for an unknown font).
+float textwidth(const char* font, const std::string& text) { return text_getwidth(fonts.get(font), text); }
+
+// Fills a cols x rows grid over a picture whose nodes wave by amp pixels with the given period.
+void wave_grid(zglTGrid2D& g, const char* picture, int cols, int rows, float amp, float period) {
+  const zglTTexture* tex = images.get(picture);
+  const float cw = tex ? tex->width / float(cols - 1) : 0, ch = tex ? tex->height / float(rows - 1) : 0;
+  g.cols = cols;
+  g.rows = rows;
+  g.grid.assign(cols, std::vector<zglTPoint2D>(rows));
+  for (int i = 0; i < cols; i++)
+    for (int j = 0; j < rows; j++)
+      g.grid[i][j] = {i * cw + amp * std::cos((10 * j + tm) / period), j * ch + amp * std::sin((10 * i + tm) / period)};
+}
+
+// Bar position (0..width) <-> volume in per cent.
+int bar_volume(const char* name) {
+  const ielement* b = ui_el(name);
+  return b->width > 0 ? (int)std::lround(b->pos / (b->width / 100)) : 0;
+}
+void bar_setvolume(const char* name, int volume) {
+  ielement* b = ui_el(name);
+  b->pos = b->width / 100 * volume;
+}
+
+// Pushes the option volumes into the audio catalogues.
+void push_volumes() {
+  sfx.volume = opt_svolume;
+  bgm.volume = opt_mvolume;
+  env.volume = opt_evolume;
+  sfx.updatevol();
+  bgm.updatevol();
+  env.updatevol();
+}
+
+// Clears the profile window's edit box and restarts typing.
+void clear_edit() {
+  ui_el("edit_1")->caption.clear();
+  key_beginreadtext("", -1);
+}
+
+bool desktop_is_800x600() { return scr_desktopw() == 800 && scr_desktoph() == 600; }
+
+}  // namespace
+
+void show_msg(const std::string& key) {
+  ui_el("memo_m")->caption = loc.get(key);
+  show("wnd_msg", true);
+}
+
+// ---- Main menu ----
+
+void inmenu() {
+  if (!shown("wnd_prof") && opt_plist.count == 0) iprof();
+  tm += 0.2f;
+  bat.draw("menu_bg", 0, 0);
+
+  wave_grid(gsilk, "silk", 20, 5, 2, 10);
+  bat.drawgrid("silk", 169, 440, gsilk, 255, 0xFFFFFF, 0);
+  bat.draw("dbottom", 119, 421);
+  bat.draw("shadow", 0, 114);
+
+  fx += 0.5f;
+  if (fx >= 800) fx = 0;
+  bat.draw("fog", fx - 800, 0, 255, 0xFFFFFF, BLENDMODE_ADD);
+  bat.draw("fog", fx, 0, 255, 0xFFFFFF, BLENDMODE_ADD);
+
+  gta = std::min(gta + 2, 255);
+  wave_grid(gtitle, "title", 40, 10, 1, 20);
+  bat.drawgrid("title", 250, 40, gtitle, (uint8_t)gta, 0xFFFFFF, BLENDMODE_ADD);
+
+  // The greeting, tilted by a camera.
+  menu_cam.x = 20;
+  menu_cam.y = -30;
+  menu_cam.angle = 5;
+  menu_cam.zoom = {1, 1};
+  bat.camset(&menu_cam);
+  const std::string name = opt_player.empty() ? loc.get("stranger") : opt_player;
+  const std::string hello = loc.get("hello") + " ";
+  bat.textout("ui_font", 110 - textwidth("ui_font", name) / 2, 20, hello, 0x12, -1, 1, 255, 0xDCE7CF);
+  bat.textout("ui_font", 110 + textwidth("ui_font", hello) / 2, 20, name, 0x12, -1, 1, 255, 0xFFFFFF);
+  bat.textout("hand", 110, 40, loc.get("isyou"), 0x12, -1, 0.8f, 255, 0);
+  bat.camset(nullptr);
+
+  if (ui_popup == -1 && inrect(true, 0, 0, 240, 80)) {
+    cstate = hand;
+    if (mouse_click(M_BLEFT)) iprof();
+  }
+}
+
+void iplay() {
+  show("btn_yes", true);
+  show("btn_no", true);
+  ielement* instr = ui_el("wnd_instr");
+  instr->visible = false;
+  instr->popup = true;
+  instr->dark = 128;
+  in_started = cr_started = out_started = heart_started = false;
+  show("wnd_game", true);
+  show("wnd_menu", false);
+  salpha = 255;
+  if (lev_current == "credits") lev_current = "outro";
+  lev.name = lev_current;
+  lev.load(false);
+}
+
+void icredits() {
+  cr_started = false;
+  show("wnd_game", true);
+  show("wnd_menu", false);
+  salpha = 255;
+  lev.prev = lev_current;
+  lev.name = "credits";
+  lev.load(false);
+}
+
+void igomenu() {
+  env.stopall();
+  save_all();
+  for (const char* w : {"wnd_instr", "wnd_pause", "wnd_game", "wnd_ho"}) show(w, false);
+  show("wnd_menu", true);
+  for (const char* w : {"wnd_zoomin", "wnd_puzzle", "wnd_scroll", "wnd_popup", "wnd_qhint", "wnd_diary", "wnd_msg", "wnd_help"})
+    show(w, false);
+  salpha = 255;
+}
+
+// ---- Help pages ----
+
+void itutorial() {
+  tutp = 1;
+  show("wnd_tutorial", true);
+}
+
+void itutorial_left() {
+  if (tutp > 1) tutp--;
+}
+
+void itutorial_right() {
+  if (tutp < 5) tutp++;
+}
+
+void itutorial_off() { show("wnd_tutorial", false); }
+
+void itutorial_proc() {
+  const ielement* w = ui_el("wnd_tutorial");
+  const float l = w->left, t = w->top;
+  const std::string n = std::to_string(tutp);
+  bat.draw("gwnd_opt", l, t);
+  bat.draw("tut" + n, 275, t + 55 - 8);
+  bat.draw("tutb", l + 60, t + 49 - 8);
+  bat.textrect("hand", l + 50 - 5, t + 160 - 8, w->width - 100 + 10, w->height, loc.get("tut" + n), 0x12, -1, 0.8f, 255, 0);
+  ui_el("btn_11")->disabled = tutp <= 1;
+  ui_el("btn_12")->disabled = tutp >= 5;
+}
+
+// ---- Exit ----
+
+void iexit_conf() { show("wnd_econf", true); }
+void iexit_close() { show("wnd_econf", false); }
+void iexit() { zgl_exit(); }
+
+// ---- Profiles ----
+
+void iprof() {
+  ielement* list = ui_el("list_1");
+  list->list = opt_plist;
+  list->selected = opt_player.empty() ? -1 : fl_exists(list->list, opt_player);
+  clear_edit();
+  show("wnd_prof", true);
+}
+
+void iprof_proc() {
+  ielement* ok = ui_el("btn_8");
+  ielement* del = ui_el("btn_9");
+  const ielement* list = ui_el("list_1");
+  ok->disabled = false;
+  del->disabled = false;
+  ui_el("memo_wc")->caption.clear();
+  if (ui_el("edit_1")->caption.empty() && list->list.count == 0) ok->disabled = true;
+  if (list->list.count == 0) {
+    del->disabled = true;
+    ui_el("memo_wc")->caption = loc.get("welcome");
+  }
+}
+
+bool iadd_prof() {
+  ielement* list = ui_el("list_1");
+  const std::string name = ui_el("edit_1")->caption;
+  switch (profile_create(name)) {
+    case profile_exists:
+      list->selected = fl_exists(list->list, name);
+      clear_edit();
+      show_msg("player_exists");
+      return false;
+    case profile_full:
+      clear_edit();
+      show_msg("max_prof");
+      return false;
+    case profile_badname:
+      clear_edit();
+      return false;
+    case profile_created:
+      break;
+  }
+  list->list = opt_plist;
+  list->selected = fl_exists(list->list, name);
+  clear_edit();
+  return true;
+}
+
+void iprof_off() {
+  if (!ui_el("edit_1")->caption.empty() && !iadd_prof()) return;
+  const ielement* list = ui_el("list_1");
+  if (list->selected < 0 || list->selected >= list->list.count) return;  // nothing chosen: ignore the click
+  opt_player = list->list.items[list->selected];
+  profile_read();
+  profile_save();
+  opt_update();
+  push_volumes();
+  imenu();
+}
+
+void idelete_conf() {
+  ui_el("memo_dc")->caption = loc.get("delete_conf");
+  show("wnd_dconf", true);
+}
+
+void idelete_close() { show("wnd_dconf", false); }
+
+void idelete_prof() {
+  ielement* list = ui_el("list_1");
+  if (list->selected >= 0 && list->selected < list->list.count) {
+    profile_delete(list->list.items[list->selected]);
+    list->list = opt_plist;
+    list->selected = 0;
+  }
+  show("wnd_dconf", false);
+}
+
+// ---- Options ----
+
+void iopt() {
+  bar_setvolume("bar_1", opt_mvolume);
+  bar_setvolume("bar_2", opt_svolume);
+  bar_setvolume("bar_3", opt_evolume);
+  ui_el("check_1")->checked = opt_fullscreen;
+  ui_el("check_2")->checked = opt_ccursor;
+  show("wnd_opt", true);
+  show("wnd_pause", false);
+}
+
+void iopt_proc() {
+  bgm.volume = bar_volume("bar_1");
+  sfx.volume = bar_volume("bar_2");
+  env.volume = bar_volume("bar_3");
+  bgm.updatevol();
+  sfx.updatevol();
+  env.updatevol();
+}
+
+void ionbar2() { sfx.play("accept"); }
+void ionbar3() { env.play("accept", false); }
+
+void icheckres() {
+  if (!desktop_is_800x600()) return;
+  ui_el("check_1")->checked = true;
+  show_msg("resolution");
+}
+
+void iopt_off() {
+  opt_mvolume = bar_volume("bar_1");
+  opt_svolume = bar_volume("bar_2");
+  opt_evolume = bar_volume("bar_3");
+  opt_fullscreen = ui_el("check_1")->checked;
+  opt_ccursor = ui_el("check_2")->checked;
+  profile_save();
+  opt_update();
+  imenu();
+}
+
+void imenu() {
+  show("wnd_prof", false);
+  show("wnd_opt", false);
+}
+
+// ---- Pause and messages ----
+
+void ipause_on() { show("wnd_pause", true); }
+
+void ipause_off() {
+  show("wnd_pause", false);
+  mouse_clearstate();
+}
+
+void imsgok() { show("wnd_msg", false); }
+
+// ---- Scene panel and small in-game dialogs ----
+
+void itask() {
+  mouse_clearstate();
+  lev.task_press = true;
+}
+
+void iq_hint() {
+  if (lev.hint_press) {
+    lev.mes("wait");
+    show("wnd_qhint", false);
+    lev.inv_unsel();
+    mouse_clearstate();
+    return;
+  }
+  show("wnd_qhint", true);
+  lev.qhint_item = lev.inv_sel();
+  lev.inv_unsel();
+  mouse_clearstate();
+  if (lev.qhint_item != -1) {
+    sfx.play("hint");
+    lev.hint_press = true;
+    lev.hint_pos = 86;
+  }
+}
+
+void inqhint() {
+  const ielement* w = ui_el("wnd_qhint");
+  const float l = w->left, t = w->top;
+  bat.draw("gwnd_qhint", l, t);
+  bat.textout("ui_font", l + 230, t + 250, loc.get("click_cont"), 0x22, -1, 1, 255, click_color);
+  const int i = lev.qhint_item;
+  if (i < 0 || i >= lev.icount) {
+    bat.textout("ui_font", l + 230, t + 70, loc.get("hint"), 0x22, -1, 1, 255, 0xFFFFFF);
+    bat.textrect("hand", l + 60, t + 20, 340, 260, loc.get("hintq"), 0x22, -1, 1, 255, 0);
+  } else {
+    const std::string& item = lev.inv[i].name;
+    bat.textout("ui_font", l + 230, t + 70, loc.get("inv_" + item), 0x22, -1, 1, 255, 0xFFFFFF);
+    bat.drawex("hint_" + item, 400, 300, 0, 1, 1);
+    oldfilm("soldp", 400, 300, 64);
+    bat.drawex("hintb", 400, 300, 0, 1, 1);
+  }
+  if (mouse_click(M_BLEFT)) {
+    show("wnd_qhint", false);
+    sfx.play("ui_window_close");
+  }
+}
+
+void iho_hint() { lev.ho_hint(); }
+
+void inpopup() {
+  lev.popup_length += 0.5f;
+  const ielement* w = ui_el("wnd_popup");
+  const float l = w->left, t = w->top;
+  const zglTFont* font = fonts.get("ui_font");
+  const float fh = font ? (float)font->maxheight : 0;
+  const std::string& item = lev.popup_item;
+  bat.draw("gwnd_item", l, t);
+  bat.textout("hand", l + 192, t + 65, loc.get("ho_end"), 0x12, -1, 0.8f, 255, 0);
+  bat.textout("ui_font", l + 192, t + 65 + fh, loc.get("inv_" + item), 0x12, -1, 1, 255, 0xFFFFFF);
+  bat.textout("ui_font", l + 192, t + 200, loc.get("click_cont"), 0x22, -1, 1, 255, click_color);
+  bat.drawex(item, l + 194, t + 160, 0, 1, 1, 128, 0x000000);
+  bat.drawex(item, l + 192, t + 155, 0, 1, 1);
+  if (mouse_click(M_BLEFT)) {
+    mouse_clearstate();
+    show("wnd_popup", false);
+    sfx.play("ui_window_close");
+    if (item == "pliers") {
+      const int i = lev.is_item("q_pbox");
+      if (i >= 0) {
+        lev.items[i].eff_tm = 5000;
+        lev.items[i].eff_ap = 0;
+      }
+    }
+  }
+}
+
+void ipuz_help() {
+  show("wnd_help", true);
+  mouse_clearstate();
+}
+
+void inhelp() {
+  if (!shown("wnd_puzzle")) {
+    show("wnd_help", false);
+    return;
+  }
+  const ielement* w = ui_el("wnd_help");
+  const float l = w->left, t = w->top;
+  bat.draw("gwnd_conf", l, t);
+  bat.textrect("hand", l + 50, t, 284, 240, loc.get("puz_" + lev.puz_name), 0x22, -1, 1, 255, 0);
+  bat.textout("ui_font", l + 192, t + 210, loc.get("click_cont"), 0x22, -1, 1, 255, 0xFFFFFF);
+  if (mouse_click(M_BLEFT) || mouse_click(M_BRIGHT)) {
+    show("wnd_help", false);
+    mouse_clearstate();
+  }
+}
+
+void ipuz_skip() {
+  lev.skip_press = true;
+  lev.skip_pos = 0;
+  sfx.play("hint");
+  if (lev.puz_name == "q_dome")
+    lev.skip_custom = true;
+  else
+    lev.com_press = true;
+}
+
+void iskip() { lev.scr_skip = true; }
+
+void ireset() {
+  if (lev.scr_post != 0) return;
+  lev.scr_count = 0;
+  for (auto& row : lev.scr_sym)
+    for (auto& cell : row) cell = 0;
+}
+
+// ---- First-play instructions ----
+
+namespace {
+
+// A step's frame picture (centred) and its text in white, wrapped and centred.
+void instr_frame(const char* picture, float x, float y, const char* key, float l, float t, float w, float h) {
+  bat.drawex(picture, x, y, 0, 1, 1);
+  bat.textrect("ui_font", l, t, w, h, loc.get(key), 0x22, -1, 1, 255, 0xFFFFFF);
+}
+
+void instr_continue(float x, float y) { bat.textout("ui_font", x, y, loc.get("click_cont"), 0x22, -1, 1, 255, 0x888888); }
+
+// Step 2: the post box opens its close-up.
+void instr_pbox() {
+  const int i = lev.is_item("q_pbox");
+  if (i < 0) return;
+  const titem& it = lev.items[i];
+  const zglTTexture* tex = images.get(it.name);
+  const float w = tex ? tex->width : 0, h = tex ? tex->height : 0;
+  if (!inrect(false, it.x - w / 2, it.y - h / 2, w, h)) return;
+  cstate = action;
+  if (!mouse_click(M_BLEFT)) return;
+  opt_inum = 3;
+  const zglTTexture* z = images.get("z_" + it.name);
+  lev.zoomin_name = it.name;
+  lev.zoomin_num = i;
+  lev.zoomin_w = z ? z->width : 0;
+  lev.zoomin_h = z ? z->height : 0;
+  lev.zoomin_x = 400 - lev.zoomin_w / 2;
+  lev.zoomin_y = 300 - lev.zoomin_h / 2 - 40;
+  lev.zoomin_started = true;
+  show("wnd_zoomin", true);
+  mouse_clearstate();
+}
+
+// Step 4: the pliers' spot opens the hidden-object screen.
+void instr_pliers() {
+  const int i = lev.is_item("q_pliers");
+  if (i < 0) return;
+  const titem& it = lev.items[i];
+  if (!inrect(false, it.x - 50, it.y - 50, 100, 100)) return;
+  cstate = action;
+  if (!mouse_click(M_BLEFT)) return;
+  sfx.play("zoomed");
+  salpha = 255;
+  show("wnd_game", false);
+  show("wnd_ho", true);
+  mouse_clearstate();
+  lev.ho_num = i;
+  lev.ho_name = it.name;
+  lev.save(false);
+  lev.load_ho(false);
+  opt_inum = 5;
+}
+
+}  // namespace
+
+void ininstr() {
+  switch (opt_inum) {
+    case 1:
+      instr_frame("gwnd_instr1", 400, 300, "instr1", 250, 170, 300, 200);
+      break;
+    case 2:
+      instr_frame("gwnd_instr2", 430, 280, "instr2", 250, 145, 280, 225);
+      instr_pbox();
+      break;
+    case 3:
+      instr_frame("gwnd_instr3", 570, 420, "instr3", 460, 320, 280, 225);
+      if (!shown("wnd_zoomin")) opt_inum = 4;
+      break;
+    case 4:
+      instr_frame("gwnd_instr4", 440, 340, "instr4", 330, 200, 280, 225);
+      instr_pliers();
+      break;
+    case 5:
+      instr_frame("gwnd_instr1", 400, 300, "instr5", 250, 170, 300, 220);
+      instr_continue(400, 400);
+      if (mouse_click(M_BLEFT)) {
+        sfx.play("ui_window_close");
+        opt_inum = 6;
+        ui_el("wnd_instr")->popup = false;
+        mouse_clearstate();
+      }
+      break;
+    case 6:
+      if (shown("wnd_popup") || lev.is_inv_item("pliers") < 0) break;
+      instr_frame("gwnd_instr4", 400, 430, "instr6", 290, 290, 280, 210);
+      instr_continue(430, 470);
+      if (mouse_click(M_BLEFT)) {
+        sfx.play("ui_window_close");
+        show("wnd_instr", false);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void instr_yes() {
+  show("btn_yes", false);
+  show("btn_no", false);
+  ui_el("wnd_instr")->dark = 0;
+  opt_inum = 2;
+}
+
+void instr_no() {
+  show("wnd_instr", false);
+  ui_el("wnd_instr")->dark = 0;
+  lev.task_show = true;
+}
+
+// ---- Editor dialogs ----
+
+namespace {
+
+// Hides the dialog and returns its typed text; empty when nothing usable was typed. Level names
+// become file names under "data/levels/", so for them only plain names (letters, digits,
+// underscore) are taken.
+std::string editor_name(const char* window, const char* edit, bool plain) {
+  show(window, false);
+  const std::string name = ui_el(edit)->caption;
+  if (plain)
+    for (char c : name)
+      if (!std::isalnum((unsigned char)c) && c != '_') return std::string();
+  return name;
+}
+
+}  // namespace
+
+void iedit_save() {
+  const std::string name = editor_name("wnd_esave", "edit_2", true);
+  if (name.empty()) return;
+  lev.name = name;
+  lev.save(true);
+  lev.load(true);
+}
+
+void iedit_load() {
+  const std::string name = editor_name("wnd_eload", "edit_3", true);
+  if (name.empty()) return;
+  bat.clear();
+  lev.name = name;
+  lev.load(true);
+}
+
+void iedit_add() {
+  const std::string name = editor_name("wnd_eadd", "edit_4", false);
+  if (name.empty()) return;
+  lev.add_inv(name, 400, 300, "new");
+}

@@ -1,0 +1,79 @@
+// menus: the handlers wired to the window tree: the animated main menu with its player greeting,
+// play/credits/back-to-menu, help pages, the profile window (create, select, delete), the options
+// window with live volumes, the pause window, the message box, the first-play instructions, the
+// hint window, the item pop-up, puzzle help and skip, spell-scroll buttons and the editor dialogs.
+// Every handler is a procedure without arguments that finds elements by name and switches screens
+// by showing and hiding windows. Depends on: gui, batch, resources, audio, locfile, profile, game,
+// level. Main thread only.
+#pragma once
+#include <string>
+
+#include "engine/media/draw2d.h"
+
+// Main-menu animation: phase, fog scroll offset, title alpha, cloth and title grids, greeting camera.
+extern float tm, fx;
+extern int gta;
+extern zglTGrid2D gsilk, gtitle;
+extern zglTCamera2D menu_cam;
+// Current help page (1..5).
+extern int tutp;
+// Cut-scene flags (credits, intro, outro, heart), cleared when play starts.
+extern bool cr_started, in_started, out_started, heart_started;
+
+// Shows "wnd_msg" with the text of a string-table key.
+void show_msg(const std::string& key);
+
+// Main menu (onproc of "wnd_menu").
+void inmenu();
+void iplay();
+void icredits();
+void igomenu();
+// Help pages.
+void itutorial();
+void itutorial_left();
+void itutorial_right();
+void itutorial_off();
+void itutorial_proc();
+// Exit confirmation.
+void iexit_conf();
+void iexit_close();
+void iexit();
+// Profile window.
+void iprof();
+void iprof_proc();
+void iprof_off();
+bool iadd_prof();
+void idelete_conf();
+void idelete_close();
+void idelete_prof();
+// Options window.
+void iopt();
+void iopt_proc();
+void ionbar2();
+void ionbar3();
+void icheckres();
+void iopt_off();
+void imenu();
+// Pause window and message box.
+void ipause_on();
+void ipause_off();
+void imsgok();
+// Scene panel buttons and small in-game dialogs.
+void itask();
+void iq_hint();
+void inqhint();
+void iho_hint();
+void inpopup();
+void inhelp();
+void ipuz_help();
+void ipuz_skip();
+void iskip();
+void ireset();
+// First-play instructions.
+void ininstr();
+void instr_yes();
+void instr_no();
+// Editor file dialogs.
+void iedit_save();
+void iedit_load();
+void iedit_add();
