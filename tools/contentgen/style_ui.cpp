@@ -447,7 +447,8 @@ void st_tick(canvas& c) {
   cairo_stroke(cr);
 }
 
-// --- editbox: a parchment slip set into a dark wooden frame ---
+// --- editbox: a dark night-blue inset in a wooden frame: the game types into it in white
+// handwriting (keys fill = #top #bottom) ---
 void st_editbox(canvas& c) {
   cairo_t* cr = c.cr;
   double W = c.w, H = c.h, m = mg(c, 2);
@@ -457,12 +458,20 @@ void st_editbox(canvas& c) {
   path_roundrect(cr, m, m, W - 2 * m, H - 2 * m - 1, 8);
   brass_stroke(cr, 1.2);
   cairo_new_path(cr);
-  path_roundrect(cr, m + 7, m + 7, W - 2 * m - 14, H - 2 * m - 15, 3);
-  parchment_fill(c, rgba{0.98, 0.94, 0.83, 1}, rgba{0.80, 0.66, 0.45, 1}, 0.6, 4);
-  // A faint ruled line for the writing.
-  cairo_move_to(cr, m + 14, H * 0.72);
-  cairo_line_to(cr, W - m - 14, H * 0.72);
-  cairo_set_source_rgba(cr, 0.45, 0.35, 0.6, 0.25);
+  rgba top = {0.05, 0.045, 0.10, 1}, bottom = {0.16, 0.13, 0.26, 1};
+  key_colours(c, "fill", top, bottom);
+  path_roundrect(cr, m + 7, m + 7, W - 2 * m - 14, H - 2 * m - 15, 4);
+  cairo_surface_t* v = tex_velvet(c.w, c.h, c.seed, top, bottom);
+  cairo_set_source_surface(cr, v, 0, 0);
+  cairo_fill_preserve(cr);
+  cairo_surface_destroy(v);
+  inner_shadow(cr, c.w, c.h, 3, rgba{0, 0, 0, 0.85});
+  rim_light(cr, 1, rgba{1, 0.75, 0.45, 0.35}, true);
+  cairo_new_path(cr);
+  // A faint ruled line of lantern light for the writing.
+  cairo_move_to(cr, m + 14, H * 0.7);
+  cairo_line_to(cr, W - m - 14, H * 0.7);
+  cairo_set_source_rgba(cr, 1, 0.75, 0.4, 0.22);
   cairo_set_line_width(cr, 0.8);
   cairo_stroke(cr);
   surf_grain(c.surf, 0.02, c.seed);
