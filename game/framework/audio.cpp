@@ -39,8 +39,9 @@ void tsounds::play(const std::string& name, bool loop) {
   snd_setvolume(s.content, s.last, volume / 100.0f);
 }
 
+// Stops even at volume 0: a loop started louder and then turned down must not live on silently.
 void tsounds::stop(const std::string& name) {
-  if (volume == 0 || count == 0) return;
+  if (count == 0) return;
   tsound& s = items[get(name)];
   snd_stop(s.content, s.last);
 }
@@ -99,8 +100,9 @@ int tmusic::isplaying(const std::string& name) const {
   return snd_get(snd_streamid(items[i].last), -3, 1);
 }
 
+// Stops whatever the volume: a track started before the volume went to 0 still plays, and would
+// come back with the next volume change after the screen it belongs to has gone.
 void tmusic::stopall() {
-  if (quiet && volume == 0) return;
   for (int i = 0; i < count; i++) {
     if (items[i].last > 0) snd_stopfile(items[i].last);
     items[i].last = 0;

@@ -28,7 +28,7 @@ struct tsounds {
   int get(const std::string& name) const;
   // Plays the effect (not at volume 0).
   void play(const std::string& name, bool loop = false);
-  // Stops the channel of the effect's last play.
+  // Stops the channel of the effect's last play (at any volume).
   void stop(const std::string& name);
   // 1 while the channel of its last play sounds.
   int isplaying(const std::string& name) const;
@@ -60,7 +60,7 @@ struct tmusic {
   void play(const std::string& name, bool loop = false);
   // 1 while the track's stream plays.
   int isplaying(const std::string& name) const;
-  // Stops every track.
+  // Stops every started track (at any volume) and forgets its stream number.
   void stopall();
   // Applies the volume to every started track.
   void updatevol();
