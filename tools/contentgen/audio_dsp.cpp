@@ -20,20 +20,11 @@ rng::rng(uint64_t seed) {
   s = (z ^ (z >> 31)) | 1;
 }
 
-double tsin(double cycles) {
-  static const std::vector<double> table = [] {
-    std::vector<double> t(4097);
-    for (size_t i = 0; i < t.size(); i++) t[i] = std::sin(twopi * i / 4096);
-    return t;
-  }();
-  double fl = (double)(long long)cycles;
-  if (fl > cycles) fl -= 1;
-  double x = (cycles - fl) * 4096;
-  size_t i = (size_t)x;
-  if (i >= 4096) i = 4095;
-  double f = x - i;
-  return table[i] + (table[i + 1] - table[i]) * f;
-}
+const std::vector<double> tsin_table = [] {
+  std::vector<double> t(4097);
+  for (size_t i = 0; i < t.size(); i++) t[i] = std::sin(twopi * (double)i / 4096);
+  return t;
+}();
 
 void svf::set(double freq, double q, double rate) {
   freq = std::clamp(freq, 5.0, rate * 0.45);

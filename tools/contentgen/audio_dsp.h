@@ -41,8 +41,8 @@ struct rng {
 inline double db2lin(double db) { return std::pow(10.0, db / 20); }
 inline double lin2db(double v) { return v > 1e-12 ? 20 * std::log10(v) : -240; }
 inline double midi2hz(double m) { return 440.0 * std::pow(2.0, (m - 69) / 12); }
-// Raised-cosine ramp 0 -> 1 over x in [0, 1].
-inline double smooth01(double x) { return x <= 0 ? 0 : x >= 1 ? 1 : 0.5 - 0.5 * std::cos(pi * x); }
+// Smooth ramp 0 -> 1 over x in [0, 1] (smoothstep: flat at both ends, no cosine per sample).
+inline double smooth01(double x) { return x <= 0 ? 0 : x >= 1 ? 1 : x * x * (3 - 2 * x); }
 
 // Trapezoidal state-variable filter: stays stable while its cutoff moves every few samples.
 struct svf {
@@ -110,8 +110,17 @@ float peak(const float* x, size_t n);
 // Scales so that the peak sits at target (linear); a silent buffer stays silent.
 void normalise(float* x, size_t n, double target);
 
-// Sine of a phase given in cycles, from a table (error below 1e-6): cheap enough per sample.
-double tsin(double cycles);
+// Sine of a phase given in cycles, from a table with linear interpolation (error below 1e-6):
+// cheap enough to call per sample.
+extern const std::vector<double> tsin_table;
+inline double tsin(double cycles) {
+  double fl = (double)(long long)cycles;
+  if (fl > cycles) fl -= 1;
+  double x = (cycles - fl) * 4096;
+  size_t i = (size_t)x;
+  if (i >= 4096) i = 4095;
+  return tsin_table[i] + (tsin_table[i + 1] - tsin_table[i]) * (x - (double)i);
+}
 
 // Band-limited sawtooth step (polyBLEP), phase in [0,1), dt = freq / rate.
 inline double saw_blep(double ph, double dt) {

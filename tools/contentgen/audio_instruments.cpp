@@ -43,34 +43,54 @@ static void piano(double f, double dur, double vel, const inst_shape& sh, double
   double tilt = 1.6 - 0.6 * vel - 0.5 * bright;
   int K = std::min(12, (int)(rate * 0.45 / f));
   const double B = 0.00018;
-  for (int k = 1; k <= K; k++) {
+  // All partials advance together, sample by sample, as rotating phasors in fixed-size arrays
+  // (their imaginary parts are the partials, starting at 0); unused lanes stay silent.
+  constexpr int lanes = 16;
+  float zr[lanes] = {}, zi[lanes] = {}, wr[lanes] = {}, wi[lanes] = {}, ef[lanes] = {}, es[lanes] = {}, kf[lanes] = {},
+        ks[lanes] = {}, amp[lanes] = {};
+  int P = 0;
+  for (int k = 1; k <= K && P < lanes; k++) {
     double fk = k * f * std::sqrt(1 + B * k * k);
     // Partials fall with their number, a little less for louder notes; the hammer's strike point
     // (about a seventh of the string) thins some of them out.
     double a = std::pow(1.0 / k, tilt) * (0.35 + 0.65 * std::fabs(std::sin(pi * k * 0.14)) / 0.43);
     double tk = tau0 / (1 + 0.22 * std::pow(k - 1, 1.3));
-    double fast = std::exp(-1 / (tk * 0.18 * rate)), slow = std::exp(-1 / (tk * rate));
     // Two strings a hair apart for the lowest partials: the slow beating of a real unison.
     int strings = k <= 2 ? 2 : 1;
-    for (int s = 0; s < strings; s++) {
+    for (int s = 0; s < strings && P < lanes; s++, P++) {
       double fs = fk * (s ? 1.0006 : 1.0);
-      // A rotating phasor (zr, zi): its imaginary part is the partial, starting at 0.
-      double amp = a / strings, zr = amp, zi = 0, wr = std::cos(twopi * fs / rate), wi = std::sin(twopi * fs / rate);
-      double ef = 0.6, es = 0.4;
-      for (size_t i = 0; i < n; i++) {
-        out[i] += (float)(zi * (ef + es));
-        double t = zr * wr - zi * wi;
-        zi = zr * wi + zi * wr;
-        zr = t;
-        ef *= fast;
-        es *= slow;
-        if ((i & 1023) == 0) {
-          double m = amp / std::sqrt(zr * zr + zi * zi);  // keep the phasor's length exact
-          zr *= m, zi *= m;
-          if ((ef + es) * a < 1e-5) break;  // this partial has died away
-        }
-      }
+      amp[P] = (float)(a / strings);
+      zr[P] = amp[P];
+      wr[P] = (float)std::cos(twopi * fs / rate);
+      wi[P] = (float)std::sin(twopi * fs / rate);
+      ef[P] = 0.6f;
+      es[P] = 0.4f;
+      kf[P] = (float)std::exp(-1 / (tk * 0.18 * rate));
+      ks[P] = (float)std::exp(-1 / (tk * rate));
     }
+  }
+  for (size_t i0 = 0; i0 < n; i0 += 256) {
+    size_t i1 = std::min(n, i0 + 256);
+    for (size_t i = i0; i < i1; i++) {
+      float acc = 0;
+      for (int p = 0; p < lanes; p++) {
+        acc += zi[p] * (ef[p] + es[p]);
+        float t = zr[p] * wr[p] - zi[p] * wi[p];
+        zi[p] = zr[p] * wi[p] + zi[p] * wr[p];
+        zr[p] = t;
+        ef[p] *= kf[p];
+        es[p] *= ks[p];
+      }
+      out[i] = acc;
+    }
+    // Keep each phasor's length exact; stop when every partial has died away.
+    float live = 0;
+    for (int p = 0; p < lanes; p++) {
+      float m = std::sqrt(zr[p] * zr[p] + zi[p] * zi[p]);
+      if (m > 0) zr[p] *= amp[p] / m, zi[p] *= amp[p] / m;
+      live += (ef[p] + es[p]) * amp[p];
+    }
+    if (live < 1e-5f) break;
   }
   // Damper after the key is released; a 3 ms onset; the knock of the hammer.
   size_t na = (size_t)(0.003 * rate);
