@@ -12,7 +12,8 @@
 //
 // Limits: at most PNG_MAX_SIDE pixels per side and PNG_MAX_PIXELS pixels in all; files up to
 // 256 MB. A malformed file logs one "PNG - ..." line and gives nullptr; the decoder starts clean
-// on every call. Depends on: zlib, file, log, app (format registry). Not re-entrant: main thread.
+// on every call. Work buffers (the joined IDAT data, a 256 KB stripe of inflated rows) are kept
+// between calls unless larger than 16 MB. Depends on: zlib, file, log, app (format registry). Not re-entrant: main thread.
 #pragma once
 #include <cstdint>
 #include <string>
