@@ -120,17 +120,26 @@ void st_particle(canvas& c) {
       return rays + glowv + corev;
     });
   } else if (kind == "flame") {
+    // Three tongues of fire (a tall one between two shorter ones) curling with noise, hottest at
+    // the base; kept inside the picture so that scaling never shows its border.
+    struct tongue {
+      double ox, top, w;
+    };
+    const tongue tongues[] = {{0, -0.85, 0.4}, {-0.42, -0.2, 0.24}, {0.42, -0.38, 0.22}};
     pixels(c, col, [&](double x, double y) {
-      // Teardrop: wide round bottom, pointed flickering top.
-      x /= 0.85, y = y / 0.85 - 0.05;  // keep the flame and its glow inside the picture
-      double yy = (y + 1) / 2;  // 0 top .. 1 bottom
-      double width = std::pow(yy, 0.8) * 0.85 * (1 - std::pow(std::max(0.0, yy - 0.75) / 0.25, 2) * 0.6);
-      double wob = (n.fbm(y * 2.5 + 4, 1.3, 3) - 0.5) * 0.35 * (1 - yy);
-      double dx = std::fabs(x - wob) / std::max(0.02, width);
-      double body = clamp01(1 - dx) * clamp01(yy * 3) * clamp01((1 - yy) * 6);
-      double heat = falloff(std::hypot(x * 1.6, (y - 0.45) * 1.1), 2);
-      return std::pow(body, 0.8) * 0.85 + heat * 0.6;
+      double best = 0;
+      for (auto& t : tongues) {
+        double yy = (y - t.top) / (0.78 - t.top);  // 0 at the tip, 1 at the base
+        if (yy <= 0 || yy >= 1) continue;
+        double width = t.w * std::sqrt(yy) * (1 - std::pow(std::max(0.0, yy - 0.7) / 0.3, 2) * 0.7);
+        double wob = (n.fbm(y * 2.2 + t.ox * 5, 1.7 + t.ox, 3) - 0.5) * 0.45 * (1 - yy);
+        double d = std::fabs(x - t.ox - wob) / std::max(0.02, width);
+        best = std::max(best, clamp01(1 - d) * clamp01(yy * 4));
+      }
+      double heat = falloff(std::hypot(x * 1.7, (y - 0.4) * 1.3), 2);
+      return std::pow(best, 0.9) * 0.85 + heat * 0.3;
     });
+    surf_blur(c.surf, R * 0.03);
   } else if (kind == "streak") {
     double slant = r.num("slant", 0);
     pixels(c, col, [&](double x, double y) {
