@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <exception>
 
 #include "engine/core/app.h"
@@ -13,41 +14,82 @@
 #include "engine/core/screen.h"
 #include "engine/core/timer.h"
 #include "engine/core/utils.h"
+#include "engine/media/draw2d.h"
 #include "engine/media/media.h"
+#include "engine/media/sound.h"
+#include "game/framework/audio.h"
+#include "game/framework/batch.h"
+#include "game/framework/gui.h"
 #include "game/framework/locfile.h"
+#include "game/framework/resources.h"
+#include "game/level/level.h"
+#include "game/shell/menus.h"
 #include "game/shell/profile.h"
+#include "game/shell/windows.h"
 
 // Module state.
 bool suc = false;
 std::string title;
 std::string cheat = "_brightwater";
+std::string solver = "copperlance";
 bool catch_click = false, shitmouse = false;
 tcstate cstate = normal;
 int salpha = 0;
+tparticlesystem ps_top;
+zglTRenderTarget* tar = nullptr;
+float amp = 0, amp2 = 0;
+int sptime = 0, spa1 = 0, spa2 = 0;
+static std::string datadir;  // test seam: folder holding data/
+
+// The permanent pictures, in loading order.
+static const char* const picture_folders[] = {
+    "data/images/splash/", "data/images/common/", "data/images/particles/", "data/images/items/",
+    "data/images/diary/",  "data/images/characters/", "data/images/hint/",
+};
+
+// The nine scene tracks.
+static const char* const scene_tracks[] = {"area1_1", "area1_2", "area1_3", "area2_1", "area2_2",
+                                           "area2_3", "area3_1", "area3_2", "area3_3"};
+
+// True when the window of this name exists and is shown (no window tree yet: false).
+static bool shown(const char* name) {
+  int i = ui_find(name);
+  return i < (int)ui.size() && ui[i]->iname == name && ui[i]->visible;
+}
+
+void game_setdatadir(const std::string& dir) {
+  datadir = dir;
+  if (!datadir.empty() && datadir.back() != '/') datadir += '/';
+}
 
 bool game_finddata() {
   std::string exe = zgl_gettext(ZGL_WORKDIR);
-  const std::string candidates[] = {exe, exe + "../share/ghostlight/"};
+  std::vector<std::string> candidates = {exe, exe + "../share/ghostlight/"};
+  if (!datadir.empty()) candidates = {datadir};
   for (const std::string& dir : candidates) {
     if (file_isdir(dir + "data") && chdir(dir.c_str()) == 0) return true;
   }
   return false;
 }
 
-int game_main() {
+bool game_setup() {
   randomize();
-  media_init();
+  static bool media_ready = false;  // formats are registered once per process
+  if (!media_ready) media_init();
+  media_ready = true;
   suc = false;
   zgl_enable(FLAG_UTF8);
   if (!game_finddata()) {
     u_error("The game data folder was not found beside the program (" + zgl_gettext(ZGL_WORKDIR) + "data).");
-    return 1;
+    return false;
   }
   if (!loc.init("data/text/strings.cfg")) {
     u_error("The game texts could not be read from data/text/strings.cfg.");
-    return 1;
+    return false;
   }
   title = loc.get("title");
+  cheat = "_brightwater";  // the settings in "data.ini" may change both names
+  solver = "copperlance";
   zgl_getsysdir();
   profile_init();
   profile_read_header();
@@ -64,8 +106,13 @@ int game_main() {
   wnd_setcaption(title);
   int dw = (int)zgl_get(ZGL_DESKTOP_WIDTH), dh = (int)zgl_get(ZGL_DESKTOP_HEIGHT);
   if (dw == 800 && dh == 600) opt_fullscreen = true;
-  if (opt_fullscreen) scr_setoptions(dw, dh, 0, true, false);
+  if (opt_fullscreen) scr_setoptions((uint16_t)dw, (uint16_t)dh, 0, true, false);
   else scr_setoptions(800, 600, 0, false, false);
+  return true;
+}
+
+int game_main() {
+  if (!game_setup()) return 1;
   zgl_init(0, 0);
   return 0;
 }
@@ -73,17 +120,64 @@ int game_main() {
 void init() {
   scr_correctresolution(800, 600);
   if (!opt_ccursor) wnd_showcursor(true);
-  profile_check();
+  snd_init();
+  tar = rtarget_add(0, tex_createzero(800, 520, 0, 0x6212), RT_CLEAR_COLOR);
+  images.clear();
+  for (const char* folder : picture_folders) images.init(folder);
+  fonts.clear();
+  fonts.init("data/fonts/");
+  sfx.init("data/audio/effects/");
+  sfx.volume = opt_svolume;
+  bgm.init("data/audio/music/");
+  bgm.volume = opt_mvolume;
+  bgm.quiet = true;
+  env.init("data/audio/enviroment/");
+  env.volume = opt_evolume;
+  build_windows();
+  // Folders and copies that cannot be made stop the start-up with a message instead of a crash.
+  try {
+    profile_check();
+  } catch (const std::exception& e) {
+    u_error(std::string("The player's files could not be restored: ") + e.what());
+    zgl_exit();
+    return;
+  }
   suc = true;
+}
+
+// The scene overlays: inventory panel and messages over a scene, unless a dialog covers it.
+static void overlays() {
+  if (!cutscene() && shown("wnd_game") && !shown("wnd_pause") && !shown("wnd_diary") && !shown("wnd_popup") &&
+      !shown("wnd_help") && !shown("wnd_opt") && !(shown("wnd_instr") && opt_inum == 1)) {
+    if (!shown("wnd_scroll")) {
+      // The diary button stays usable above a full-screen puzzle or close-up.
+      int popup = ui_popup;
+      ui_popup = -1;
+      if (shown("wnd_puzzle") || (shown("wnd_zoomin") && diary_enabled)) {
+        int b = ui_find("btn_diary");
+        if (b < (int)ui.size() && ui[b]->iname == "btn_diary") ui[b]->cycle();
+      }
+      ui_popup = popup;
+      lev.proc_inv(160, 535);
+    }
+    lev.proc_mes();
+  }
+  if (shown("wnd_ho")) lev.proc_mes();
 }
 
 // Everything of a tick that a failure may interrupt.
 static void proc_guarded() {
   catch_click = mouse_click(M_BLEFT);
+  bat.clear();
   ctrl_block = false;
+  lev.ui_update();
+  ui_proc();
+  overlays();
+  if (!cutscene()) ps_top.proc();
   salpha -= 5;
   if (salpha < 0) salpha = 0;
-  cstate = normal;
+  if (salpha > 0) bat.fillrect(0, 0, 800, 600, (uint8_t)(salpha > 255 ? 255 : salpha), 0, 0);
+  cursor_proc();
   mouse_clearstate();
   key_clearstate();
 }
@@ -95,14 +189,74 @@ void proc() {
     proc_guarded();
   } catch (const std::exception& e) {
     log_add(std::string("Logic failure: ") + e.what());
-    save_all();
+    // A save that fails as well is logged: the program still ends instead of aborting.
+    try {
+      save_all();
+    } catch (const std::exception& e2) {
+      log_add(std::string("Saving after the failure failed: ") + e2.what());
+    }
     zgl_exit();
   }
 }
 
-void calc() {}
+void calc() { bgmselect(); }
 
-void draw() { u_sleep(1); }
+void bgmselect() {
+  if ((shown("wnd_menu") || shown("wnd_splash")) && !bgm.isplaying("mainmenu")) {
+    bgm.stopall();
+    bgm.play("mainmenu", true);
+  }
+  if (shown("wnd_game") || shown("wnd_ho")) {
+    for (const char* t : scene_tracks)
+      if (bgm.isplaying(t)) return;
+    bgm.stopall();
+    std::string name = lev.makearea() + (char)('1' + random(3));
+    if (lev.name == "intro") name = "area1_1";
+    else if (lev.name == "flight") name = "area2_1";
+    else if (lev.name == "outro" || lev.name == "credits") name = "area1_3";
+    bgm.play(name, false);
+  }
+}
+
+void draw() {
+  batch2d_begin();
+  bat.release();
+  batch2d_end();
+  u_sleep(1);
+}
+
+void cursor_proc() {
+  if (ui_mover) cstate = hand;
+  float mx = (float)mouse_x(), my = (float)mouse_y();
+  if (opt_ccursor) {
+    switch (cstate) {
+      case normal: bat.draw("gcur", mx, my, 255, 0xFFFFFF, 0, 0); break;
+      case hand: bat.drawex("gcur_hand", mx + 12, my + 16, 0, 1, 1, 255, 0xFFFFFF, 0, 0); break;
+      case action: {
+        amp += 0.075f;
+        float s = 1 - std::fabs(std::cos(amp) * 10 / 100);
+        bat.drawex("gcur_action", mx + 10, my + 20, 0, s, s, 255, 0xFFFFFF, 0, 0);
+        break;
+      }
+      case walk_up:
+      case walk_down:
+      case walk_left:
+      case walk_right: {
+        amp += 0.075f;
+        float s = 1 - std::fabs(std::cos(amp) * 5 / 50);
+        float angle = (cstate == walk_left || cstate == walk_right) ? 270 : 0;
+        uint32_t flags = (cstate == walk_down || cstate == walk_right) ? (uint32_t)FXF_FLIP_Y : 0u;
+        bat.drawex("gcur_walk", mx, my, angle, s, s, 255, 0xFFFFFF, 0, flags);
+        break;
+      }
+    }
+  } else if (cstate != normal) {
+    float s = 1 + std::cos(amp2) / 5;
+    bat.drawex("p_ind", mx, my, 0, s, s, 128, 0xFFFFFF, BLENDMODE_ADD, 0);
+  }
+  cstate = normal;
+  amp2 += 0.1f;
+}
 
 void activate(bool) {
   if (!suc) return;
@@ -110,12 +264,18 @@ void activate(bool) {
     if (zgl_get(ZGL_PAUSED) == 1) {
       wnd_setcaption(title + " " + loc.get("paused"));
       log_add("FOCUS LOST");
+      if (((shown("wnd_game") && !cutscene()) || shown("wnd_ho")) && !shown("wnd_opt") && app_work) {
+        ipause_on();
+        ui_proc();  // the pause window is up when the player comes back
+      }
     } else {
       shitmouse = true;
       wnd_setcaption(title);
       log_add("FOCUS NE LOST");
       if (app_work && !opt_fullscreen && zgl_get(ZGL_DESKTOP_WIDTH) == 800 && zgl_get(ZGL_DESKTOP_HEIGHT) == 600) {
         opt_fullscreen = true;
+        int c = ui_find("check_1");
+        if (c < (int)ui.size() && ui[c]->iname == "check_1") ui[c]->checked = true;
         scr_setoptions(800, 600, 0, true, false);
       }
     }
@@ -125,18 +285,59 @@ void activate(bool) {
 }
 
 void quit() {
-  if (lev_current == "credits") {
-    // The scene before the credits is restored by the level engine once it exists.
+  if (lev_current == "credits") lev_current = lev.prev;  // the next start does not reopen the credits
+  try {
+    save_all();
+  } catch (const std::exception& e) {
+    log_add(std::string("Saving at exit failed: ") + e.what());
   }
-  save_all();
 }
 
-void save_all() { profile_save(); }
+void save_all() {
+  if (shown("wnd_ho")) lev.save_ho(false);
+  if (shown("wnd_game")) lev.save(false);
+  profile_save();
+}
 
 void opt_update() {
   if (wnd_fullscreen != opt_fullscreen) {
-    if (opt_fullscreen) scr_setoptions(scr_desktopw(), scr_desktoph(), 0, true, false);
+    if (opt_fullscreen) scr_setoptions((uint16_t)scr_desktopw(), (uint16_t)scr_desktoph(), 0, true, false);
     else scr_setoptions(800, 600, 0, false, false);
   }
   wnd_showcursor(!opt_ccursor);
 }
+
+void insplash() {
+  if (shown("wnd_msg")) return;  // a start-up message stops the splash
+  if (sptime >= 0 && sptime < 300) {
+    if (mouse_click(M_BLEFT)) {
+      sptime = 300;
+      mouse_clearstate();
+    }
+    bat.draw("pub", 0, 0);
+    bat.fillrect(0, 0, 800, 600, (uint8_t)(255 - spa1), 0, 0);
+    spa1 = spa1 + 4 > 255 ? 255 : spa1 + 4;
+  }
+  if (sptime >= 300) {
+    bat.draw("dev", 0, 0);
+    bat.draw("pub", 0, 0, (uint8_t)(255 - spa2));
+    spa2 = spa2 + 4 > 255 ? 255 : spa2 + 4;
+    if (mouse_click(M_BLEFT)) {
+      sptime = 600;
+      mouse_clearstate();
+    }
+  }
+  sptime++;
+  if (sptime > 600) {
+    int s = ui_find("wnd_splash"), m = ui_find("wnd_menu");
+    ui[s]->visible = false;
+    ui[m]->visible = true;
+  }
+}
+
+void ingame() {
+  lev.proc();
+  if (opt_player == cheat) lev.editor();
+}
+
+void inho() { lev.proc_ho(); }

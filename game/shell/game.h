@@ -1,38 +1,64 @@
 // game: the program entry, the engine callbacks and timers, the logic tick and the draw callback.
 // The screen is the set of visible GUI windows; every visible window runs its handler from the
 // GUI pass inside the 10 ms tick, recording what it draws into the batch that draw() replays.
-// Depends on: the engine, the framework and the rest of the shell.
+// A failure inside a tick saves the level and the profile and ends the program.
+// Depends on: the engine, the framework, the level engine and the rest of the shell.
+// Main thread only.
 #pragma once
 #include <string>
 
 #include "game/framework/helpers.h"  // ctrl_block
+#include "game/framework/particles.h"
+
+struct zglTRenderTarget;
 
 enum tcstate { normal = 0, hand = 1, action = 2, walk_left = 3, walk_right = 4, walk_up = 5, walk_down = 6 };
 
-extern bool suc;
-extern std::string title;
-extern std::string cheat;
-extern bool catch_click, shitmouse;
-extern tcstate cstate;
-extern int salpha;
+extern bool suc;              // start-up finished
+extern std::string title;     // window title (string "title")
+extern std::string cheat;     // player name of the developer mode (setting "developer_name")
+extern std::string solver;    // player name whose S key solves the open puzzle (setting "solver_name")
+extern bool catch_click;      // the left click of this tick
+extern bool shitmouse;        // the focus came back: the next tick starts with a clean mouse
+extern tcstate cstate;        // cursor shape asked for in this tick
+extern int salpha;            // black fade over everything, 255 .. 0, falls by 5 a tick
+extern tparticlesystem ps_top;  // particles above the interface
+extern zglTRenderTarget* tar;   // 800x520 picture of the previous location (level engine)
+extern float amp, amp2;       // phases of the pulsing cursors
+extern int sptime, spa1, spa2;  // splash tick counter and its two fade alphas
 
-// Start-up up to the engine's loop; returns the process exit code.
-int game_main();
-// Finds the data folder beside the executable and makes its parent the working directory.
+// Test seam: the folder holding "data/" (default: found beside the executable).
+void game_setdatadir(const std::string& dir);
+// Finds the data folder and makes the folder holding it the working directory.
 bool game_finddata();
-// Engine load callback: fills the catalogues and builds the window tree.
+// Start-up up to the engine's loop: strings, profiles, timers, callbacks, display mode.
+// False (after a message box) when the data or the texts are missing.
+bool game_setup();
+// The whole program: game_setup, then the engine's loop; returns the process exit code.
+int game_main();
+
+// Engine load callback: fills the catalogues, builds the window tree, checks the profile.
 void init();
 // The 10 ms logic tick.
 void proc();
 // The 100 ms music check.
 void calc();
+// Music by screen: the menu theme loops; scenes play random tracks of their area.
+void bgmselect();
 // Engine draw callback: replays the batch.
 void draw();
-// Engine focus callback.
+// Records the cursor of this tick (end of every tick).
+void cursor_proc();
+// Engine focus callback (reads the pause state from the engine).
 void activate(bool gained);
 // Engine exit callback: saves.
 void quit();
-// Saves the open level and the profile.
+// Saves the open level or hidden-object screen and the profile.
 void save_all();
 // Applies the display and cursor options.
 void opt_update();
+
+// Screen handlers (onproc of "wnd_splash", "wnd_game", "wnd_ho").
+void insplash();
+void ingame();
+void inho();

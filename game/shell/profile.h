@@ -1,21 +1,59 @@
-// profile: player profiles, options and progress under the per-user folder.
-// Depends on: ini, file, locfile. Main thread only.
+// profile: player profiles, options and progress under the per-user folder
+// ($XDG_DATA_HOME/Orvanta/<title>/): "data.ini" for all profiles and one folder per profile with
+// copies of the level and scene files. Profile names read from "data.ini" are outside input and are
+// never used as paths unless they are plain names (letters, digits, underscore).
+// Depends on: ini, file, helpers, locfile, level (progress fields). Main thread only.
 #pragma once
 #include <string>
 
+#include "game/framework/helpers.h"
+
 extern std::string appdata;       // the game's per-user folder, ending in "/"
 extern std::string opt_player;    // current profile, empty when there is none
+extern TF_list opt_plist;         // every profile name in creation order
 extern int opt_mvolume, opt_svolume, opt_evolume, opt_inum;
 extern bool opt_fullscreen, opt_ccursor, opt_tut;
 extern std::string lev_current;
 
-// Finds (and creates) the per-user folder of the game.
+// Diary progress (kept with the profile).
+extern bool diary_enabled, diary_hl;
+extern int diary_max, diary_page;
+extern float diary_length;
+extern std::string diary_pages[33];
+
+// Finds (and creates) the per-user folder of the game; sets appdata.
 void profile_init();
-// Reads the player list and the current player from "data.ini".
+// Loads "data.ini" and reads the player list and the current player.
 void profile_read_header();
-// Reads the current player's options and progress.
+// Reads the current player's options and progress (defaults when there is no "data.ini").
 void profile_read();
-// Writes the current player's options and progress to "data.ini".
+// Writes the player list and the current player, then saves "data.ini".
+void profile_save_header();
+// Writes the current player's options and progress and saves "data.ini" (deletes it with no player).
 void profile_save();
-// Checks the current player's files and repairs what is missing.
+// Every option and progress default of a new profile.
+void profile_default();
+// Deletes the selected profile's sections and resets its progress (options kept).
+void profile_default_data();
+// Creates the current player's folders and copies every level and scene file into them.
+void profile_init_data();
+// Checks the current player's files at start-up; repairs through err on the first problem.
 void profile_check();
+// Shows the "crash" message and restores the current player's files and progress.
+void err();
+// Deletes a folder and everything below it.
+void removefiletree(const std::string& path);
+// True if name may name a profile folder: non-empty, letters, digits and underscore only.
+bool profile_name_ok(const std::string& name);
+
+enum tprofile_result { profile_created, profile_exists, profile_full, profile_badname };
+// Creates a profile from a typed name (the creation steps: duplicate and count checks, defaults,
+// save, folders and copies); on success it becomes opt_player.
+tprofile_result profile_create(const std::string& name);
+// Deletes a profile's sections and folder and removes it from opt_plist; opt_player := the first
+// remaining profile (empty when none).
+void profile_delete(const std::string& name);
+// Deletes every key of the current player's "_data" section whose name begins with k.
+void ini_delpart(const std::string& k);
+// Index of the first collected diary page named p (0 .. diary_max), -1 if none.
+int is_page(const std::string& p);

@@ -1,0 +1,225 @@
+// level: the level record. The whole playable state of the current location lives in the one
+// global `lev`: its scene objects (read from the player's copy of the location's level file), the
+// inventory, the hidden objects of its hidden-object screen, and the fields of every screen that
+// runs over a scene (messages, tasks, hint and skip charges, close-ups, puzzles, spell scrolls).
+// Also the level and scene file format: a count line, then four lines per object (name, x, y,
+// state); CR LF on writing, CR LF, LF or CR on reading; at most 129 objects are taken.
+// Depends on: framework (particles, catalogues, batch, string tables, audio, GUI, helpers), the
+// shell's profile (the player's folder, options and saving). Main thread only.
+// Every object carries a particle list of 4097 entries; lists are plain data, so the pages of an
+// untouched list are never touched and `lev` costs memory only for what is used.
+#pragma once
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/media/draw2d.h"
+#include "game/framework/locfile.h"
+#include "game/framework/particles.h"
+
+constexpr int imax = 128;  // highest index of each object array (129 objects)
+constexpr int hsize = 100;
+constexpr int mes_delay = 5000;  // ms a message stays
+constexpr int trans_speed = 4;   // cross-fade step after a change of location
+constexpr int skip_speed = 1;
+
+// One object of a scene, of the inventory or of a hidden-object screen.
+struct titem {
+  float x = 0, y = 0;   // centre of the picture on screen
+  std::string name;     // picture name and identity
+  std::string state;    // what the object is and does
+  std::string eff_n2;   // second picture for effects
+  zglTGrid2D eff_grid;  // wave deformation (ghosts)
+  float eff1 = 0, eff2 = 0;
+  int eff_ap = 0;  // effect opacity 0..128
+  float eff_tm = 0;
+  float eff_r = 0;
+  float eff_x = 0, eff_y = 0;
+  bool eff_glint = false;
+  tparticlesystem eff_ps;  // the object's own particles; last, so the fields above share a page
+
+  titem() = default;
+  // Copies copy only the live particles, never the whole list.
+  titem(const titem& o);
+  titem& operator=(const titem& o);
+};
+
+// One pen point of a spell-scroll trace.
+struct tp2 {
+  float x = 0, y = 0;
+  bool link = false;
+  float ang = 0;
+};
+
+// One object as stored in a level or scene file.
+struct tlevelobj {
+  std::string name;
+  float x = 0, y = 0;
+  std::string state;
+};
+
+// A level or scene file that cannot be read in its shape.
+struct level_error : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct tlevel {
+  // Objects.
+  titem items[imax + 1];  // scene objects
+  titem inv[imax + 1];    // inventory entries
+  titem ho[imax + 1];     // hidden objects
+  int count = 0, icount = 0, hcount = 0;
+
+  bool debug = false;  // developer editor on; the scene takes no clicks
+  std::string name;    // current location
+  std::string prev;    // the location before it
+  int ipos = 0;        // first visible inventory slot
+  int talpha = 0;      // cross-fade after a change of location
+  tlocfile tasks;      // task list: name = task key, res = "main" or "done"
+
+  // Messages.
+  bool mes_show = false;
+  std::string mes_text, mes_loc;
+  float mes_length = 0;
+  int mes_alpha = 0;
+  double mes_time1 = 0, mes_time2 = 0;
+
+  // Task panel.
+  float task_pos = 0;
+  bool task_press = false, task_show = false;
+  int task_dir = 0;
+
+  // Puzzle window.
+  int puz_num = 0;
+  std::string puz_name;
+  float puz_x = 125, puz_y = 60, puz_w = 550, puz_h = 400;
+  bool puz_rect = false, puz_started = false, com_press = false;
+  tparticlesystem ps_puz;
+
+  // Hidden-object screen.
+  std::string ho_name;
+  int ho_num = 0;
+  bool ho_block = false;
+  float ho_balpha = 0;
+  int ho_lx = 0, ho_ly = 0;
+  int ho_bcount = 0;
+  float ho_btime = 0, ho_bdir = 0;
+  tparticlesystem ps_ho;
+
+  // Hint and skip charges.
+  float hint_pos = 0;
+  bool hint_press = false;
+  float skip_pos = 120;
+  bool skip_press = true;
+  bool skip_custom = false;
+  int qhint_item = -1;
+
+  // Close-up window.
+  bool zoomin_started = false;
+  std::string zoomin_name;
+  int zoomin_num = 0;
+  float zoomin_x = 0, zoomin_y = 0, zoomin_w = 0, zoomin_h = 0;
+
+  // Scene control.
+  bool canproc = true;  // the scene accepts interaction this tick
+  int canex = -1;       // one close-up spot that stays clickable while canproc is false
+  bool wrong = false;   // a wrong-item reaction is pending
+  zglTCamera2D lcam;
+  tparticlesystem ps_post;
+  int sinit = 0;  // editor selection
+  std::string popup_item;
+  float popup_length = 0;
+
+  // Spell scroll.
+  int scr_total = 0;
+  std::string scr_name, scr_orig;
+  tp2 scr_paint[513];
+  uint8_t scr_org[21][21] = {};
+  uint8_t scr_sym[21][21] = {};
+  bool scr_skip = false;
+  int scr_count = 0;
+  tparticlesystem ps_scr;
+  float scr_post = 0;
+  int scr_obj = 0;
+
+  tlevel();
+
+  // Level files (this file's unit).
+  // Loads location `name` from the player's copy (the master copy when ed); failures throw.
+  void load(bool ed);
+  // Writes the scene objects (master copy when ed), then saves the profile.
+  void save(bool ed);
+  // Loads the hidden-object screen of location `name` into ho.
+  void load_ho(bool ed);
+  // Writes the hidden objects (master copy when ed), then saves the profile.
+  void save_ho(bool ed);
+  // Appends an object to the player's copy of level l without loading it (refused when full).
+  void add_item_file(const std::string& l, const std::string& n, float x, float y, const std::string& state);
+  // Removes the first object named n from the player's copy of level l.
+  void del_item_file(const std::string& l, const std::string& n);
+  // Index of the first scene / hidden / inventory object named exactly n, -1 if none.
+  int is_item(const std::string& n) const;
+  int is_hitem(const std::string& n) const;
+  int is_inv_item(const std::string& n) const;
+  // Index of the first inventory entry whose name begins with p, -1 if none.
+  int is_inv_item2(const std::string& p) const;
+  // Appends a scene object with an empty particle list (refused when full).
+  void add_item(const std::string& n, float x, float y, const std::string& state);
+  // Removes scene object i, moving the later ones down; other indices change nothing.
+  void del_item(int i);
+  // Removes the first scene object whose picture rectangle, centred on it, holds the point.
+  void del_item3(float x, float y);
+  // The music area prefix of the location ("area1_" ...); other names give "".
+  std::string makearea() const;
+  // Hidden-object groups of 12: all entries p..p+11 inactive / make them so.
+  bool fin(int p) const;
+  void makefin(int p);
+  // Adds task s as open unless listed; marks an open task done. Both open the task panel.
+  void tasknew(const std::string& s);
+  void taskdone(const std::string& s);
+
+  // Scene engine (its own units; these do nothing yet).
+  void proc();
+  void ui_update();
+  void postprocess();
+  bool proc_action(int i);
+  void proc_inv(float x0, float y0);
+  void add_inv(const std::string& n, float x, float y, const std::string& state);
+  void del_inv(int i);
+  void del_inv2(const std::string& n);
+  int inv_sel() const;
+  void inv_unsel();
+  void proc_ho();
+  void ho_hint();
+  bool canhint(int p) const;
+  void ho_postprocess();
+  void proc_tasks();
+  void mes(const std::string& s);
+  void proc_mes();
+  void proc_zoomin();
+  void proc_puzzle();
+  void scroll_init(const std::string& name, int obj);
+  void editor();
+};
+
+extern tlevel lev;
+
+// True for the four film locations "intro", "flight", "outro" and "credits".
+bool is_cutscene(const std::string& name);
+// True while the current location is a film.
+bool cutscene();
+
+// Level and scene files.
+// Reads level-file text: at most 129 objects are taken (a log line names the rest); throws
+// level_error when the text is not in the file's shape. `what` names the file in messages.
+std::vector<tlevelobj> level_parse(const std::string& text, const std::string& what);
+// Reads a level or scene file; throws level_error when it is missing or malformed.
+std::vector<tlevelobj> level_readfile(const std::string& path);
+// The file text of the objects (CR LF, positions rounded half to even).
+std::string level_format(const std::vector<tlevelobj>& objs);
+// Replaces a file atomically with the objects; throws level_error when it cannot be written.
+void level_writefile(const std::string& path, const std::vector<tlevelobj>& objs);
+// Paths of a location's files: the master copy and the current player's copy.
+std::string level_path(const std::string& location, bool ed);
+std::string scene_path(const std::string& location, bool ed);
