@@ -49,6 +49,17 @@ void draw_page(int page, uint8_t alpha, uint32_t color) {
   bat.textrect("ink", 415, 80, 250, 400, page_text(page), 0x11, (int)std::lround(diary_length), 1, alpha, color);
 }
 
+// The pointer is over a page-turn button: a click there turns (or, while writing, only restarts
+// the cross-fade) and is not the click in the book that shows the whole text.
+bool over_arrow() {
+  const ielement* w = ui_el("wnd_diary");
+  for (const char* name : {"btn_pleft", "btn_pright"}) {
+    const ielement* b = ui_el(name);
+    if (inrectxy((float)mouse_x(), (float)mouse_y(), w->left + b->left, w->top + b->top, b->width, b->height)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 uint32_t diary_color(const std::string& page) {
@@ -109,7 +120,7 @@ void indiary() {
   const uint32_t color = diary_color(page_name(diary_page));
   const int alpha = (int)std::lround(diary_palpha);
   bat.draw("page_" + page_name(diary_page), 80, 50, (uint8_t)alpha);
-  if (mouse_click(M_BLEFT)) diary_length = 5000;
+  if (mouse_click(M_BLEFT) && !over_arrow()) diary_length = 5000;
   bat.textrect("ink", 415, 80, 250, 400, text, 0x11, (int)std::lround(diary_length), 1, (uint8_t)alpha, color);
   if (diary_palpha < 255) draw_page(diary_plast, (uint8_t)(255 - alpha), color);
 
