@@ -87,7 +87,7 @@ struct figures {
   double rms_db = -200; // loudness
   double dc = 0;        // mean sample
   int clipped = 0;      // samples at the 16-bit limits
-  double seam = 0;      // end-to-start step over the mean step between neighbours (worst channel)
+  double seam = 0;      // end-to-start step over the largest step near it (worst channel)
   double last = 0;      // |last sample| (a one-shot should stop in silence)
 };
 
@@ -103,14 +103,16 @@ figures measure(const decoded& d) {
   }
   f.dc = sum / d.pcm.size();
   f.rms_db = 10 * std::log10(sum2 / d.pcm.size() + 1e-20);
-  size_t n = d.frames();
+  // The step where a loop closes, against the largest step among the 512 samples around it: a
+  // phase break in a tone stands out, a note's attack or noise next to the seam does not.
+  long n = (long)d.frames();
   for (int c = 0; c < d.channels; c++) {
-    double steps = 0;
-    for (size_t i = 1; i < n; i++) steps += std::fabs((double)d.pcm[i * d.channels + c] - d.pcm[(i - 1) * d.channels + c]);
-    double mean = steps / (n - 1) + 1e-9;
-    double seam = std::fabs((double)d.pcm[c] - d.pcm[(n - 1) * d.channels + c]);
-    f.seam = std::max(f.seam, seam / mean);
-    f.last = std::max(f.last, std::fabs(d.pcm[(n - 1) * d.channels + c] / 32768.0));
+    auto at = [&](long i) { return (double)d.pcm[(size_t)(((i % n) + n) % n) * d.channels + c]; };
+    double local = 1;
+    for (long i = -256; i <= 256; i++)
+      if (i != 0) local = std::max(local, std::fabs(at(i) - at(i - 1)));
+    f.seam = std::max(f.seam, std::fabs(at(0) - at(-1)) / local);
+    f.last = std::max(f.last, std::fabs(at(-1) / 32768.0));
   }
   return f;
 }
@@ -146,7 +148,7 @@ TEST(PackAudio, EveryFileDecodesCleanlyAndFitsItsUse) {
     EXPECT_LT(std::fabs(f.dc), 0.005);
     EXPECT_GT(f.rms_db, -45) << "nearly silent";
     if (l.loops()) {
-      EXPECT_LT(f.seam, 10) << "a step where the loop closes";
+      EXPECT_LE(f.seam, 1.5) << "a step where the loop closes";
     } else {
       EXPECT_LT(f.last, 0.01) << "stops on a step";
     }
@@ -171,7 +173,7 @@ TEST(PackAudio, EveryFileDecodesCleanlyAndFitsItsUse) {
     if (!quietest.count(l.kind) || f.rms_db < quietest[l.kind]) quietest[l.kind] = f.rms_db;
   }
   for (auto& [kind, w] : worst)
-    std::printf("%-9s peak %5.1f dBFS  rms %5.1f..%5.1f dBFS  |dc| %.4f  loop seam %.1f  end %.4f\n", kind.c_str(),
+    std::printf("%-9s peak %5.1f dBFS  rms %5.1f..%5.1f dBFS  |dc| %.4f  loop seam %.2f  end %.4f\n", kind.c_str(),
                 20 * std::log10(w.peak), quietest[kind], w.rms_db, w.dc, w.seam, w.last);
 }
 

@@ -49,7 +49,8 @@ void effect_render(const rblock& b, audio_out& out) {
       double pitch = std::pow(2.0, p.vary * r.bi() / 12);
       float g = (float)db2lin(p.gvary * r.bi());
       std::vector<float> one(m, 0.f);
-      synth_layer(l, one.data(), m, rate, r, pitch);
+      // A layer that fills a looping effect is rendered as a circle itself.
+      synth_layer(l, one.data(), m, rate, r, pitch, loop && m == n);
       add_wrapped(buf.data(), n, at, one.data(), m, g);
     }
     l.check_used();

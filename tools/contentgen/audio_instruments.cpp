@@ -181,6 +181,8 @@ static void harp(double f, double dur, double vel, const inst_shape& sh, double 
   size_t n = (size_t)(len * rate);
   out.assign(n, 0.f);
   synth_pluck(out.data(), n, rate, f, t60, pick(sh.bright, 0.35 + 0.3 * vel), r);
+  // The softened noise burst is quiet: bring a pluck up to the level of the other voices.
+  for (auto& v : out) v *= 3.5f;
   asr(out, rate, 0.002, len - 0.25, 0.25);
 }
 

@@ -75,6 +75,9 @@ static std::vector<std::pair<std::string, std::string>> read_strings(const std::
   return out;
 }
 
+// Highest decoded peak a file may have: half a decibel below full scale.
+static const double peak_ceiling = 0.944;
+
 static void run_job(audio_job& j, const std::string& tmpdir) {
   auto t0 = std::chrono::steady_clock::now();
   try {
@@ -88,9 +91,18 @@ static void run_job(audio_job& j, const std::string& tmpdir) {
     std::vector<uint8_t> bytes;
     // The stream serial number comes from the name, so equal input gives equal bytes.
     uint32_t serial = (uint32_t)(adsp::hash64(j.block->name) & 0x7fffffff);
-    if (!ogg_encode(o.pcm, o.channels, o.rate, o.quality, serial, j.block->name, bytes))
-      throw std::runtime_error("the Vorbis encoder refused " + std::to_string(o.rate) + " Hz, " +
-                               std::to_string(o.channels) + " channels");
+    for (int pass = 0;; pass++) {
+      if (!ogg_encode(o.pcm, o.channels, o.rate, o.quality, serial, j.block->name, bytes))
+        throw std::runtime_error("the Vorbis encoder refused " + std::to_string(o.rate) + " Hz, " +
+                                 std::to_string(o.channels) + " channels");
+      // Lossy coding may lift a peak towards full scale: check what a player will decode, and
+      // turn the sound down a little until it stays half a decibel below.
+      double pk = ogg_decoded_peak(bytes);
+      if (pk < 0) throw std::runtime_error("the encoded file does not decode");
+      if (pk <= peak_ceiling) break;
+      if (pass == 3) throw std::runtime_error("the peak stays at full scale");
+      for (auto& v : o.pcm) v *= (float)(peak_ceiling * 0.97 / pk);
+    }
     j.result = write_if_changed(j.path, bytes);
     if (j.result < 0) j.error = "cannot write " + j.path;
   } catch (const std::exception& e) {

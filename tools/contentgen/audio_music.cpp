@@ -485,6 +485,7 @@ void music_render(const rblock& b, audio_out& out) {
       std::fprintf(stderr, "%s\n", line.c_str());
     }
     std::vector<float> buf;
+    double energy = 0;
     for (auto& n : notes) {
       double f = midi2hz(n.midi + transpose);
       // A few milliseconds of timing play, and each note a little left or right of its voice.
@@ -495,7 +496,12 @@ void music_render(const rblock& b, audio_out& out) {
       size_t at = (size_t)((long long)std::llround(t * rate + (double)L) % (long long)L);
       add_wrapped(left.data(), L, at, buf.data(), buf.size(), (float)(gain * std::cos(a)));
       add_wrapped(right.data(), L, at, buf.data(), buf.size(), (float)(gain * std::sin(a)));
+      if (music_print_notes)
+        for (float v : buf) energy += (double)v * v * gain * gain;
     }
+    if (music_print_notes)
+      std::fprintf(stderr, "%s %s: level %.1f dB\n", b.name.c_str(), l.pos.empty() ? role.c_str() : l.pos[0].c_str(),
+                   10 * std::log10(energy / L + 1e-20));
   }
   // The room runs around the circle (its tail from the end rings into the start).
   std::vector<float> wl(L, 0.f), wr(L, 0.f), mono(L);

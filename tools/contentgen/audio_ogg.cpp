@@ -84,6 +84,64 @@ bool ogg_encode(const std::vector<float>& pcm, int channels, int rate, float qua
   return !out.empty();
 }
 
+double ogg_decoded_peak(const std::vector<uint8_t>& bytes) {
+  ogg_sync_state oy;
+  ogg_sync_init(&oy);
+  char* buf = ogg_sync_buffer(&oy, (long)bytes.size());
+  std::copy(bytes.begin(), bytes.end(), buf);
+  ogg_sync_wrote(&oy, (long)bytes.size());
+  ogg_stream_state os;
+  vorbis_info vi;
+  vorbis_comment vc;
+  vorbis_dsp_state vd;
+  vorbis_block vb;
+  vorbis_info_init(&vi);
+  vorbis_comment_init(&vc);
+  bool stream = false, synth = false, bad = false;
+  int headers = 0;
+  double peak = 0;
+  ogg_page og;
+  while (!bad && ogg_sync_pageout(&oy, &og) == 1) {
+    if (!stream) {
+      ogg_stream_init(&os, ogg_page_serialno(&og));
+      stream = true;
+    }
+    if (ogg_stream_pagein(&os, &og) != 0) break;
+    ogg_packet op;
+    while (ogg_stream_packetout(&os, &op) == 1) {
+      if (headers < 3) {
+        if (vorbis_synthesis_headerin(&vi, &vc, &op) < 0) {
+          bad = true;
+          break;
+        }
+        if (++headers == 3) {
+          vorbis_synthesis_init(&vd, &vi);
+          vorbis_block_init(&vd, &vb);
+          synth = true;
+        }
+        continue;
+      }
+      if (vorbis_synthesis(&vb, &op) == 0) vorbis_synthesis_blockin(&vd, &vb);
+      float** pcm;
+      int n;
+      while ((n = vorbis_synthesis_pcmout(&vd, &pcm)) > 0) {
+        for (int c = 0; c < vi.channels; c++)
+          for (int i = 0; i < n; i++) peak = std::max(peak, (double)std::fabs(pcm[c][i]));
+        vorbis_synthesis_read(&vd, n);
+      }
+    }
+  }
+  if (synth) {
+    vorbis_block_clear(&vb);
+    vorbis_dsp_clear(&vd);
+  }
+  if (stream) ogg_stream_clear(&os);
+  vorbis_comment_clear(&vc);
+  vorbis_info_clear(&vi);
+  ogg_sync_clear(&oy);
+  return bad || !synth ? -1 : peak;
+}
+
 int write_if_changed(const std::string& path, const std::vector<uint8_t>& bytes) {
   namespace fs = std::filesystem;
   std::error_code ec;

@@ -13,6 +13,10 @@
 bool ogg_encode(const std::vector<float>& pcm, int channels, int rate, float quality, uint32_t serial,
                 const std::string& title, std::vector<uint8_t>& out);
 
+// Decodes Ogg Vorbis bytes and returns the largest sample magnitude (full scale 1); -1 when the
+// bytes do not decode. Lossy coding can lift peaks a little above the rendered ones.
+double ogg_decoded_peak(const std::vector<uint8_t>& bytes);
+
 // Writes bytes to path unless the file already holds exactly these bytes; makes parent folders.
 // Returns 1 when written, 0 when unchanged, -1 on failure. The file is replaced atomically.
 int write_if_changed(const std::string& path, const std::vector<uint8_t>& bytes);

@@ -21,17 +21,18 @@ static const material materials[] = {
     {"chime", {1, 2.76, 5.40, 8.93}, {1.6, 1.0, 0.6, 0.4}, {1, 0.35, 0.15, 0.08}},
 };
 
-envelope env_read(const rline& l) {
+envelope env_read(const rline& l, bool loop) {
   envelope e;
-  e.attack = std::max(0.0, l.num("attack", 0.002));
+  e.attack = std::max(0.0, l.num("attack", loop ? 0 : 0.002));
   e.decay = std::max(0.0, l.num("decay", 0));
   e.sustain = l.num("sustain", e.decay > 0 ? 0.0 : 1.0);
-  e.release = std::max(0.0, l.num("release", 0.01));
+  e.release = std::max(0.0, l.num("release", loop ? 0 : 0.01));
   return e;
 }
 
 void env_apply(float* x, size_t n, double rate, const envelope& e) {
   size_t na = (size_t)(e.attack * rate), nr = std::min(n, (size_t)(e.release * rate));
+  if (na == 0 && nr == 0 && e.decay <= 0 && e.sustain == 1) return;
   double k = e.decay > 0 ? std::exp(-1 / (e.decay * rate)) : 1, lvl = 1;
   for (size_t i = 0; i < n; i++) {
     double g = e.sustain + (1 - e.sustain) * lvl;
@@ -75,17 +76,23 @@ static double contour_at(const std::vector<double>& c, double x) {
 }
 
 static void tone_one(const rline& l, float* out, size_t n, double rate, const std::vector<double>& contour, double mul,
-                     double pitch, wshape w, const std::vector<double>& harm, rng& r) {
+                     double pitch, wshape w, const std::vector<double>& harm, rng& r, bool loop) {
   double glide = l.num("glide", (double)n / rate);
   double fmratio = l.num("fm", 0);
   auto idx = l.glide("index", 0);
   double vib = l.num("vib", 0), vibdepth = l.num("vibdepth", vib > 0 ? 0.3 : 0);
   double ph = 0, mph = 0, vph = r.uni();
   size_t ng = std::max<size_t>(1, (size_t)(glide * rate));
+  // In a loop every rate is a whole number of cycles of the loop, so the wave meets its own start.
+  double secs = (double)n / rate;
+  auto whole = [&](double f) { return loop ? std::max(1.0, std::round(f * secs)) / secs : f; };
+  vib = vib > 0 ? whole(vib) : 0;
   for (size_t i = 0; i < n; i++) {
-    double f = contour_at(contour, (double)i / ng) * mul * pitch;
+    double f = whole(contour_at(contour, (double)i / ng) * mul * pitch);
     if (vib > 0) {
-      f *= std::pow(2.0, vibdepth / 12 * std::sin(twopi * vph));
+      // A deviation symmetric around f (not an exponential one), so the mean pitch stays f and a
+      // loop's phase closes.
+      f *= 1 + (std::pow(2.0, vibdepth / 12) - 1) * std::sin(twopi * vph);
       vph += vib / rate;
     }
     double dt = f / rate;
@@ -93,7 +100,7 @@ static void tone_one(const rline& l, float* out, size_t n, double rate, const st
     if (fmratio > 0) {
       double index = idx.first + (idx.second - idx.first) * ((double)i / n);
       p += index / twopi * std::sin(twopi * mph);
-      mph += dt * fmratio;
+      mph += whole(f * fmratio) / rate;
       mph -= std::floor(mph);
       p -= std::floor(p);
     }
@@ -123,7 +130,7 @@ static void tone_one(const rline& l, float* out, size_t n, double rate, const st
   }
 }
 
-static void layer_tone(const rline& l, float* out, size_t n, double rate, rng& r, double pitch) {
+static void layer_tone(const rline& l, float* out, size_t n, double rate, rng& r, double pitch, bool loop) {
   auto freqs = l.contours("freq");
   if (freqs.empty()) freqs.push_back({440});
   for (auto& c : freqs)
@@ -132,7 +139,7 @@ static void layer_tone(const rline& l, float* out, size_t n, double rate, rng& r
   wshape w = read_wave(l);
   auto harm = l.nums("harm");
   double detune = l.num("detune", 0), arp = l.num("arp", 0);
-  envelope e = env_read(l);
+  envelope e = env_read(l, loop);
   std::vector<float> tmp;
   for (size_t j = 0; j < freqs.size(); j++) {
     size_t off = std::min(n, (size_t)(arp * j * rate));
@@ -140,11 +147,11 @@ static void layer_tone(const rline& l, float* out, size_t n, double rate, rng& r
     tmp.assign(m, 0.f);
     if (detune > 0) {
       double d = std::pow(2.0, detune / 2400);
-      tone_one(l, tmp.data(), m, rate, freqs[j], d, pitch, w, harm, r);
-      tone_one(l, tmp.data(), m, rate, freqs[j], 1 / d, pitch, w, harm, r);
+      tone_one(l, tmp.data(), m, rate, freqs[j], d, pitch, w, harm, r, loop);
+      tone_one(l, tmp.data(), m, rate, freqs[j], 1 / d, pitch, w, harm, r, loop);
       for (auto& v : tmp) v *= 0.5f;
     } else {
-      tone_one(l, tmp.data(), m, rate, freqs[j], 1, pitch, w, harm, r);
+      tone_one(l, tmp.data(), m, rate, freqs[j], 1, pitch, w, harm, r, loop);
     }
     env_apply(tmp.data(), m, rate, e);
     float g = (float)(1.0 / std::sqrt((double)freqs.size()));
@@ -152,55 +159,81 @@ static void layer_tone(const rline& l, float* out, size_t n, double rate, rng& r
   }
 }
 
-// Fills x with noise of a colour: white, pink (-3 dB/octave) or brown (-6 dB/octave).
-static void make_noise(float* x, size_t n, const std::string& color, rng& r, const rline& l) {
-  if (color == "white") {
-    for (size_t i = 0; i < n; i++) x[i] = (float)r.bi();
-  } else if (color == "pink") {
+// Fills x with noise of a colour: white, pink (-3 dB/octave) or brown (-6 dB/octave). In a loop the
+// colouring filters run around the circle, so the noise closes without a seam.
+static void make_noise(float* x, size_t n, const std::string& color, rng& r, const rline& l, bool loop) {
+  for (size_t i = 0; i < n; i++) x[i] = (float)r.bi();
+  if (color == "white") return;
+  std::vector<float> out(n);
+  if (color == "pink") {
     double b0 = 0, b1 = 0, b2 = 0, b3 = 0, b4 = 0, b5 = 0, b6 = 0;
-    for (size_t i = 0; i < n; i++) {
-      double w = r.bi();
-      b0 = 0.99886 * b0 + w * 0.0555179;
-      b1 = 0.99332 * b1 + w * 0.0750759;
-      b2 = 0.96900 * b2 + w * 0.1538520;
-      b3 = 0.86650 * b3 + w * 0.3104856;
-      b4 = 0.55000 * b4 + w * 0.5329522;
-      b5 = -0.7616 * b5 - w * 0.0168980;
-      x[i] = (float)((b0 + b1 + b2 + b3 + b4 + b5 + b6 + w * 0.5362) * 0.2);
-      b6 = w * 0.115926;
-    }
+    auto proc = [&](const float* in, float* o, size_t m, size_t) {
+      for (size_t i = 0; i < m; i++) {
+        double w = in[i];
+        b0 = 0.99886 * b0 + w * 0.0555179;
+        b1 = 0.99332 * b1 + w * 0.0750759;
+        b2 = 0.96900 * b2 + w * 0.1538520;
+        b3 = 0.86650 * b3 + w * 0.3104856;
+        b4 = 0.55000 * b4 + w * 0.5329522;
+        b5 = -0.7616 * b5 - w * 0.0168980;
+        o[i] = (float)((b0 + b1 + b2 + b3 + b4 + b5 + b6 + w * 0.5362) * 0.2);
+        b6 = w * 0.115926;
+      }
+    };
+    if (loop) run_cyclic(x, out.data(), n, n, proc);
+    else proc(x, out.data(), n, 0);
   } else if (color == "brown") {
     double y = 0;
-    for (size_t i = 0; i < n; i++) {
-      y = 0.995 * y + r.bi() * 0.1;
-      x[i] = (float)(y * 2.5);
-    }
+    auto proc = [&](const float* in, float* o, size_t m, size_t) {
+      for (size_t i = 0; i < m; i++) {
+        y = 0.995 * y + in[i] * 0.1;
+        o[i] = (float)(y * 2.5);
+      }
+    };
+    if (loop) run_cyclic(x, out.data(), n, n, proc);
+    else proc(x, out.data(), n, 0);
   } else {
     l.fail("color is white, pink or brown, not '" + color + "'");
   }
+  std::copy(out.begin(), out.end(), x);
 }
 
-static void apply_filters(const rline& l, float* x, size_t n, double rate, double pitch) {
+// A fixed state-variable filter over x; in a loop it runs around the circle first.
+static void filter_fixed(float* x, size_t n, ftype t, double f, double q, double rate, bool loop) {
+  svf s;
+  s.set(f, q, rate);
+  std::vector<float> out(n);
+  auto proc = [&](const float* in, float* o, size_t m, size_t) {
+    for (size_t i = 0; i < m; i++) {
+      double lp, bp, hp;
+      s.tick(in[i], lp, bp, hp);
+      o[i] = (float)(t == ftype::lowpass ? lp : t == ftype::highpass ? hp : bp);
+    }
+  };
+  if (loop) run_cyclic(x, out.data(), n, n, proc);
+  else proc(x, out.data(), n, 0);
+  std::copy(out.begin(), out.end(), x);
+}
+
+static void apply_filters(const rline& l, float* x, size_t n, double rate, double pitch, bool loop) {
   double q = l.num("q", 0.707);
-  if (l.has("hp")) {
-    auto f = l.glide("hp", 0);
-    filter_run(x, n, ftype::highpass, f.first * pitch, f.second * pitch, std::min(q, 2.0), rate);
-  }
-  if (l.has("bp")) {
-    auto f = l.glide("bp", 0);
-    filter_run(x, n, ftype::bandpass, f.first * pitch, f.second * pitch, q, rate);
-  }
-  if (l.has("lp")) {
-    auto f = l.glide("lp", 0);
-    filter_run(x, n, ftype::lowpass, f.first * pitch, f.second * pitch, std::min(q, 2.0), rate);
+  const char* keys[3] = {"hp", "bp", "lp"};
+  const ftype types[3] = {ftype::highpass, ftype::bandpass, ftype::lowpass};
+  for (int k = 0; k < 3; k++) {
+    if (!l.has(keys[k])) continue;
+    auto f = l.glide(keys[k], 0);
+    double qq = types[k] == ftype::bandpass ? q : std::min(q, 2.0);
+    // A sweep has a start and an end, so it cannot close a loop: loops take its start.
+    if (loop || f.first == f.second) filter_fixed(x, n, types[k], f.first * pitch, qq, rate, loop);
+    else filter_run(x, n, types[k], f.first * pitch, f.second * pitch, qq, rate);
   }
 }
 
-static void layer_noise(const rline& l, float* out, size_t n, double rate, rng& r, double pitch) {
+static void layer_noise(const rline& l, float* out, size_t n, double rate, rng& r, double pitch, bool loop) {
   std::vector<float> tmp(n);
-  make_noise(tmp.data(), n, l.word("color", "white"), r, l);
-  apply_filters(l, tmp.data(), n, rate, pitch);
-  env_apply(tmp.data(), n, rate, env_read(l));
+  make_noise(tmp.data(), n, l.word("color", "white"), r, l, loop);
+  apply_filters(l, tmp.data(), n, rate, pitch, loop);
+  env_apply(tmp.data(), n, rate, env_read(l, loop));
   for (size_t i = 0; i < n; i++) out[i] += tmp[i];
 }
 
@@ -231,11 +264,11 @@ void synth_pluck(float* out, size_t n, double rate, double f, double t60, double
   for (size_t i = 0; i < n; i++) out[i] += (float)y[i];
 }
 
-static void layer_pluck(const rline& l, float* out, size_t n, double rate, rng& r, double pitch) {
+static void layer_pluck(const rline& l, float* out, size_t n, double rate, rng& r, double pitch, bool loop) {
   auto freqs = l.nums("freq");
   if (freqs.empty()) freqs.push_back(220);
   double t60 = l.num("t60", 1.5), bright = l.num("bright", 0.5), arp = l.num("arp", 0);
-  envelope e = env_read(l);
+  envelope e = env_read(l, loop);
   std::vector<float> tmp;
   for (size_t j = 0; j < freqs.size(); j++) {
     size_t off = std::min(n, (size_t)(arp * j * rate));
@@ -247,7 +280,7 @@ static void layer_pluck(const rline& l, float* out, size_t n, double rate, rng& 
 }
 
 // Struck object: decaying resonances plus a short filtered click for the strike itself.
-static void layer_modal(const rline& l, float* out, size_t n, double rate, rng& r, double pitch) {
+static void layer_modal(const rline& l, float* out, size_t n, double rate, rng& r, double pitch, bool loop) {
   std::string mat = l.word("material", "metal");
   const material* m = nullptr;
   for (auto& x : materials)
@@ -260,7 +293,7 @@ static void layer_modal(const rline& l, float* out, size_t n, double rate, rng& 
   auto freqs = l.nums("freq");
   if (freqs.empty()) freqs.push_back(440);
   double arp = l.num("arp", 0), strike = l.num("strike", 0.6), hard = l.num("hard", 5000);
-  envelope e = env_read(l);
+  envelope e = env_read(l, loop);
   std::vector<float> tmp;
   for (size_t j = 0; j < freqs.size(); j++) {
     size_t off = std::min(n, (size_t)(arp * j * rate));
@@ -297,7 +330,7 @@ static void layer_modal(const rline& l, float* out, size_t n, double rate, rng& 
 }
 
 // Random clicks (a fire, gravel, paper): Poisson times, power-law loudness, one band filter.
-static void layer_crackle(const rline& l, float* out, size_t n, double rate, rng& r, double pitch) {
+static void layer_crackle(const rline& l, float* out, size_t n, double rate, rng& r, double pitch, bool loop) {
   double perSec = l.num("rate", 30), spread = l.num("spread", 3), click = l.num("click", 0.002);
   std::vector<float> tmp(n, 0.f);
   double t = 0;
@@ -307,13 +340,11 @@ static void layer_crackle(const rline& l, float* out, size_t n, double rate, rng
     size_t at = (size_t)(t * rate);
     if (at >= n) break;
     double a = std::pow(r.uni(), spread) * (r.uni() < 0.5 ? -1 : 1);
-    for (size_t i = 0; i < nc && at + i < n; i++) tmp[at + i] += (float)(a * r.bi() * std::exp(-3.0 * i / nc));
+    for (size_t i = 0; i < nc && (loop || at + i < n); i++) tmp[(at + i) % n] += (float)(a * r.bi() * std::exp(-3.0 * i / nc));
   }
-  if (!l.has("bp") && !l.has("lp") && !l.has("hp")) {
-    filter_run(tmp.data(), n, ftype::bandpass, 2500 * pitch, 0, 0.8, rate);
-  }
-  apply_filters(l, tmp.data(), n, rate, pitch);
-  env_apply(tmp.data(), n, rate, env_read(l));
+  if (!l.has("bp") && !l.has("lp") && !l.has("hp")) filter_fixed(tmp.data(), n, ftype::bandpass, 2500 * pitch, 0.8, rate, loop);
+  apply_filters(l, tmp.data(), n, rate, pitch, loop);
+  env_apply(tmp.data(), n, rate, env_read(l, loop));
   for (size_t i = 0; i < n; i++) out[i] += tmp[i];
 }
 
@@ -321,17 +352,18 @@ bool synth_is_layer(const std::string& kind) {
   return kind == "tone" || kind == "noise" || kind == "pluck" || kind == "modal" || kind == "crackle";
 }
 
-bool synth_layer(const rline& l, float* out, size_t n, double rate, rng& r, double pitch) {
+bool synth_layer(const rline& l, float* out, size_t n, double rate, rng& r, double pitch, bool loop) {
   std::vector<float> tmp(n, 0.f);
   bool filtered = false;
-  if (l.kind == "tone") layer_tone(l, tmp.data(), n, rate, r, pitch);
-  else if (l.kind == "noise") layer_noise(l, tmp.data(), n, rate, r, pitch), filtered = true;
-  else if (l.kind == "pluck") layer_pluck(l, tmp.data(), n, rate, r, pitch);
-  else if (l.kind == "modal") layer_modal(l, tmp.data(), n, rate, r, pitch);
-  else if (l.kind == "crackle") layer_crackle(l, tmp.data(), n, rate, r, pitch), filtered = true;
+  if (n == 0) return synth_is_layer(l.kind);
+  if (l.kind == "tone") layer_tone(l, tmp.data(), n, rate, r, pitch, loop);
+  else if (l.kind == "noise") layer_noise(l, tmp.data(), n, rate, r, pitch, loop), filtered = true;
+  else if (l.kind == "pluck") layer_pluck(l, tmp.data(), n, rate, r, pitch, loop);
+  else if (l.kind == "modal") layer_modal(l, tmp.data(), n, rate, r, pitch, loop);
+  else if (l.kind == "crackle") layer_crackle(l, tmp.data(), n, rate, r, pitch, loop), filtered = true;
   else return false;
   // Tones, strings and struck objects may be coloured by the same filters as noise.
-  if (!filtered) apply_filters(l, tmp.data(), n, rate, pitch);
+  if (!filtered) apply_filters(l, tmp.data(), n, rate, pitch, loop);
   float g = (float)l.num("gain", 1);
   for (size_t i = 0; i < n; i++) out[i] += tmp[i] * g;
   return true;

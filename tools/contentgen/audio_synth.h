@@ -16,13 +16,17 @@
 struct envelope {
   double attack = 0.002, decay = 0, sustain = 1, release = 0.01;
 };
-envelope env_read(const rline& l);
+// In a loop the defaults are flat (no attack or release), so a layer that fills the loop has no dip
+// where it closes.
+envelope env_read(const rline& l, bool loop = false);
 // Multiplies n samples by the envelope (t = 0 at x[0], the release ends at x[n-1]).
 void env_apply(float* x, size_t n, double rate, const envelope& e);
 
 // Adds one instance of a layer of the given kind into out[0..n). pitch multiplies every frequency
-// (repeat variation). Returns false for a kind that is not a synth layer.
-bool synth_layer(const rline& l, float* out, size_t n, double rate, adsp::rng& r, double pitch);
+// (repeat variation). With loop set, out is a circle of n samples: oscillators are tuned to whole
+// cycles of it, filters run around it and clicks wrap, so the layer closes without a seam.
+// Returns false for a kind that is not a synth layer.
+bool synth_layer(const rline& l, float* out, size_t n, double rate, adsp::rng& r, double pitch, bool loop = false);
 
 // True for the kinds synth_layer renders.
 bool synth_is_layer(const std::string& kind);
