@@ -130,6 +130,7 @@ bool run(const std::function<void()>& fn, const options& o) {
   setenv("XDG_DATA_HOME", user.c_str(), 1);
   game_setdatadir(o.dataroot.empty() ? dataroot() : o.dataroot);
   plat_clock_manual(true);
+  timer_init_clock();  // the engine's clock may have started on the real counter
   plat_desktop_inject(true, o.desktop_w, o.desktop_h);
   scr_readdesktop(true);
   plat_pointer_inject(true, 0, 0, 0);
