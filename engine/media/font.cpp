@@ -181,13 +181,14 @@ void font_freeall() {
 }
 
 void font_init() {
+  static bool registered = false;
+  if (registered) return;  // a second chain link would make the manager query loop
+  registered = true;
   app_hooks.font_count = font_count;
   app_hooks.font_freeall = font_freeall;
   // The manager query is shared by the media lists; answer for fonts and pass the rest on.
-  if (app_hooks.manager != font_manager) {
-    prev_manager = app_hooks.manager;
-    app_hooks.manager = font_manager;
-  }
+  prev_manager = app_hooks.manager;
+  app_hooks.manager = font_manager;
 }
 
 uint32_t font_getutf8id(const std::string& text, size_t pos, size_t& next) {

@@ -8,6 +8,10 @@
 #include "engine/media/sound.h"
 
 void media_init() {
+  // The registrations chain engine hooks; doing them twice would link a hook to itself.
+  static bool done = false;
+  if (done) return;
+  done = true;
   draw2d_init();
   png_register();
   jpeg_register();

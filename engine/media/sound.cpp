@@ -648,6 +648,9 @@ static void* snd_manager(uint32_t what) {
 }
 
 void snd_register() {
+  static bool registered = false;
+  if (registered) return;  // a second chain link would make the manager query loop
+  registered = true;
   zgl_reg(REG_SND_EXTENSION, (void*)"OGG");
   zgl_reg(REG_SND_FILE_LOADER, (void*)ogg_loadfromfile);
   zgl_reg(REG_SND_MEM_LOADER, (void*)ogg_loadfrommemory);
@@ -655,8 +658,6 @@ void snd_register() {
   app_hooks.snd_mainloop = snd_mainloop;
   app_hooks.snd_count = snd_count;
   app_hooks.snd_freeall = snd_shutdown;
-  if (app_hooks.manager != snd_manager) {
-    snd_prevmanager = app_hooks.manager;
-    app_hooks.manager = snd_manager;
-  }
+  snd_prevmanager = app_hooks.manager;
+  app_hooks.manager = snd_manager;
 }
