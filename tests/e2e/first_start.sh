@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# A new player's first start, as a player would do it: from an empty user folder the splash is
+# skipped with two clicks, the profile window opens by itself, a typed name and OK create the
+# profile (folder, level and scene copies, "data.ini" with the default options), the greeting
+# shows the name, and Alt+F4 ends the game cleanly.
+source "$(dirname "$0")/lib.sh"
+game=$1
+data="$(dirname "$game")/data"
+app="$XDG_DATA_HOME/Orvanta/Ghostlight Isle"
+name=Robin
+e2e_start_x 1024x768
+
+"$game" >"$E2E_TMP/game.log" 2>&1 &
+pid=$!
+E2E_PIDS+=($pid)
+win=$(wait_window "Ghostlight Isle" 5) || { cat "$E2E_TMP/game.log"; fail "no game window within 5 s"; }
+xdotool windowactivate --sync "$win" 2>/dev/null || true
+
+# Window pixels of a logical 800x600 point (full screen letterboxes the picture into the window).
+geometry() {
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  WX=$X WY=$Y WW=$WIDTH WH=$HEIGHT
+}
+at() {  # at X Y -> "x y" in window pixels
+  awk -v x="$1" -v y="$2" -v w="$WW" -v h="$WH" 'BEGIN {
+    s = w / 800 < h / 600 ? w / 800 : h / 600
+    printf "%d %d", (w - 800 * s) / 2 + x * s, (h - 600 * s) / 2 + y * s }'
+}
+click_at() {
+  geometry
+  # shellcheck disable=SC2046
+  xdotool mousemove --window "$win" $(at "$1" "$2") click 1
+}
+# Crops the logical rectangle X Y W H of the screen into file $5.
+crop() {
+  geometry
+  local p q
+  p=($(at "$1" "$2"))
+  q=($(at "$(( $1 + $3 ))" "$(( $2 + $4 ))"))
+  import -window root -crop "$(( q[0] - p[0] ))x$(( q[1] - p[1] ))+$(( WX + p[0] ))+$(( WY + p[1] ))" +repage "$5"
+}
+# Pixels that differ clearly between two pictures.
+changed() { compare -metric AE -fuzz 25% "$1" "$2" null: 2>&1 || true; }
+
+# The splash: two clicks (the second skips the second logo).
+sleep 1.5
+click_at 400 300
+sleep 0.3
+click_at 400 300
+sleep 1.5
+
+# No player yet: the profile window is open by itself; the greeting behind it greets a stranger.
+crop 0 0 240 80 "$E2E_TMP/stranger.png"
+[ ! -e "$app/data.ini" ] || fail "data.ini exists before a player was created"
+xdotool type --delay 40 "$name"
+sleep 0.3
+click_at 335 417  # OK
+start=$(now_ms)
+# INI lines without the spaces around "=" and inside "[ ]".
+ini_lines() { sed -e 's/\r$//' -e 's/ *= */=/' -e 's/^\[ *\(.*[^ ]\) *\]$/[\1]/' "$app/data.ini" 2>/dev/null || true; }
+until ini_lines | grep -x "opt_player=$name" >/dev/null; do
+  [ $(( $(now_ms) - start )) -lt 5000 ] || { find "$XDG_DATA_HOME"; cat "$app/data.ini"; fail "no profile '$name' in data.ini within 5 s of OK"; }
+  sleep 0.1
+done
+
+# The profile folder holds a copy of every level and scene file.
+shopt -s nullglob
+for kind in levels scenes; do
+  [ -d "$app/$name/$kind" ] || fail "no $kind folder in the profile"
+  for f in "$data/$kind"/*.cfg; do
+    cmp -s "$f" "$app/$name/$kind/$(basename "$f")" || fail "$kind copy of $(basename "$f") missing or different"
+  done
+done
+
+# The greeting now names the player: open the profile window again from it, so that both shots lie
+# under the same veil, and compare with the stranger's; two shots of the same greeting agree.
+sleep 0.5
+click_at 100 40
+geometry
+# shellcheck disable=SC2046
+xdotool mousemove --window "$win" $(at 400 590)  # the cursor out of the picture
+sleep 0.8
+crop 0 0 240 80 "$E2E_TMP/named.png"
+sleep 0.5
+crop 0 0 240 80 "$E2E_TMP/named2.png"
+differ=$(changed "$E2E_TMP/stranger.png" "$E2E_TMP/named.png")
+noise=$(changed "$E2E_TMP/named.png" "$E2E_TMP/named2.png")
+echo "greeting: $differ pixels changed by the name, $noise by the animation"
+[ "${differ%%.*}" -gt 200 ] && [ "${differ%%.*}" -gt $(( ${noise%%.*} * 4 )) ] || fail "the greeting did not change with the name"
+if [ -n "${GHOSTLIGHT_SHOTS:-}" ]; then
+  cp "$E2E_TMP/stranger.png" "$GHOSTLIGHT_SHOTS/e2e_greeting_stranger.png"
+  cp "$E2E_TMP/named.png" "$GHOSTLIGHT_SHOTS/e2e_greeting_named.png"
+fi
+
+xdotool key --window "$win" alt+F4
+wait_exit "$pid" 3 || fail "the game did not end within 3 s of Alt+F4"
+[ "$E2E_RC" -eq 0 ] || { cat "$E2E_TMP/game.log"; fail "exit code $E2E_RC"; }
+
+# "data.ini" holds the player with the default options.
+expect() { ini_lines | grep -x "$1" >/dev/null || { cat "$app/data.ini"; fail "data.ini lacks '$1'"; }; }
+expect "\[players\]"
+expect "opt_plist=$name"
+expect "opt_player=$name"
+expect "\[$name\]"
+for kv in opt_mvolume=25 opt_svolume=75 opt_evolume=50 opt_fullscreen=TRUE opt_ccursor=TRUE opt_tut=FALSE \
+          diary_max=1 lev_current=intro tasks_count=0; do
+  expect "$kv"
+done
+echo "PASS"
