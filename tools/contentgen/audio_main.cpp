@@ -103,7 +103,7 @@ static void run_job(audio_job& j, const std::string& tmpdir) {
       if (pass == 3) throw std::runtime_error("the peak stays at full scale");
       for (auto& v : o.pcm) v *= (float)(peak_ceiling * 0.97 / pk);
     }
-    j.result = write_if_changed(j.path, bytes);
+    j.result = write_if_changed(j.path, bytes, tmpdir);
     if (j.result < 0) j.error = "cannot write " + j.path;
   } catch (const std::exception& e) {
     j.result = -1;

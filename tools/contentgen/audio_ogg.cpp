@@ -142,7 +142,7 @@ double ogg_decoded_peak(const std::vector<uint8_t>& bytes) {
   return bad || !synth ? -1 : peak;
 }
 
-int write_if_changed(const std::string& path, const std::vector<uint8_t>& bytes) {
+int write_if_changed(const std::string& path, const std::vector<uint8_t>& bytes, const std::string& tmpdir) {
   namespace fs = std::filesystem;
   std::error_code ec;
   if (fs::exists(path, ec) && fs::file_size(path, ec) == bytes.size()) {
@@ -151,11 +151,19 @@ int write_if_changed(const std::string& path, const std::vector<uint8_t>& bytes)
     if (f.read(reinterpret_cast<char*>(old.data()), (std::streamsize)old.size()) && old == bytes) return 0;
   }
   fs::create_directories(fs::path(path).parent_path(), ec);
-  std::string tmp = path + ".tmp";
+  // Named after folder and file: two folders may hold files of the same name.
+  fs::path target(path);
+  std::string tmp =
+      (fs::path(tmpdir) / (target.parent_path().filename().string() + "_" + target.filename().string() + ".part")).string();
   {
     std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
     if (!f.write(reinterpret_cast<const char*>(bytes.data()), (std::streamsize)bytes.size())) return -1;
   }
   fs::rename(tmp, path, ec);
-  return ec ? -1 : 1;
+  if (ec) {
+    std::error_code ignored;
+    fs::remove(tmp, ignored);
+    return -1;
+  }
+  return 1;
 }

@@ -18,5 +18,7 @@ bool ogg_encode(const std::vector<float>& pcm, int channels, int rate, float qua
 double ogg_decoded_peak(const std::vector<uint8_t>& bytes);
 
 // Writes bytes to path unless the file already holds exactly these bytes; makes parent folders.
-// Returns 1 when written, 0 when unchanged, -1 on failure. The file is replaced atomically.
-int write_if_changed(const std::string& path, const std::vector<uint8_t>& bytes);
+// Returns 1 when written, 0 when unchanged, -1 on failure. The file is written in tmpdir (same file
+// system) and renamed into place, so an interrupted run never leaves a partial or stray file in a
+// folder the game lists.
+int write_if_changed(const std::string& path, const std::vector<uint8_t>& bytes, const std::string& tmpdir);
