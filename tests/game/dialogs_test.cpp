@@ -14,11 +14,13 @@
 #include "game/framework/audio.h"
 #include "game/framework/gui.h"
 #include "game/framework/locfile.h"
+#include "game/framework/resources.h"
 #include "game/level/level.h"
 #include "game/shell/game.h"
 #include "game/shell/menus.h"
 #include "game/shell/profile.h"
 #include "harness.h"
+#include "support/pngwrite.h"
 
 using namespace harness;
 
@@ -361,5 +363,81 @@ TEST(Dialogs, EditorDialogsTakeOnlyPlainLevelNames) {
     el("edit_3")->caption = "house";
     iedit_load();
     EXPECT_EQ(lev.name, "house");
+  }));
+}
+
+// The first-play instructions, step by step, in the first visit of "house".
+TEST(Instructions, SixStepsFromTheWelcomeToTheInventory) {
+  ASSERT_TRUE(run([] {
+    ASSERT_EQ(profile_create("Anna"), profile_created);
+    opt_fullscreen = false;
+    lev_current = "house";
+    skip_splash();
+    click_el("btn_1");
+    tick(2);
+    ASSERT_TRUE(shown("wnd_instr"));
+    EXPECT_EQ(opt_inum, 1);
+    // The post box needs a picture for its hit rectangle (level pictures are not in the test data).
+    const std::string dir = tempdir("pictures");
+    ASSERT_TRUE(pngwrite::write(dir + "q_pbox.png", 64, 64, std::vector<uint32_t>(64 * 64, 0xFF806040)));
+    images.add(dir, "q_pbox.png");
+
+    click_el("btn_yes");
+    tick(2);
+    EXPECT_EQ(opt_inum, 2);
+    EXPECT_FALSE(el("btn_yes")->visible);
+    EXPECT_EQ(el("wnd_instr")->dark, 0);
+    click_at(300, 300);  // beside the post box: nothing
+    tick(2);
+    EXPECT_EQ(opt_inum, 2);
+    click_at(410, 310);
+    tick();
+    EXPECT_EQ(opt_inum, 3);
+    EXPECT_TRUE(shown("wnd_zoomin"));
+    EXPECT_EQ(lev.zoomin_name, "q_pbox");
+    EXPECT_EQ(lev.zoomin_num, lev.is_item("q_pbox"));
+    EXPECT_TRUE(lev.zoomin_started);
+
+    el("wnd_zoomin")->visible = false;  // the close-up closes itself
+    tick();
+    EXPECT_EQ(opt_inum, 4);
+    click_at(640, 390);  // inside the 100x100 square around the pliers' spot
+    tick(2);
+    EXPECT_EQ(opt_inum, 5);
+    EXPECT_TRUE(shown("wnd_ho"));
+    EXPECT_FALSE(shown("wnd_game"));
+    EXPECT_EQ(lev.ho_name, "q_pliers");
+    EXPECT_EQ(lev.hcount, 2);
+
+    click_at(400, 300);
+    tick();
+    EXPECT_EQ(opt_inum, 6);
+    EXPECT_FALSE(el("wnd_instr")->popup);
+    click_at(400, 300);  // no pliers yet: the last step waits
+    tick();
+    EXPECT_TRUE(shown("wnd_instr"));
+    lev.inv[0].name = "pliers";
+    lev.inv[0].state = "normal";
+    lev.icount = 1;
+    click_at(400, 300);
+    tick();
+    EXPECT_FALSE(shown("wnd_instr"));
+  }));
+}
+
+TEST(Instructions, NoEndsThemAndShowsTheTasks) {
+  ASSERT_TRUE(run([] {
+    ASSERT_EQ(profile_create("Anna"), profile_created);
+    opt_fullscreen = false;
+    lev_current = "house";
+    skip_splash();
+    click_el("btn_1");
+    tick(2);
+    ASSERT_TRUE(shown("wnd_instr"));
+    click_el("btn_no");
+    tick(2);
+    EXPECT_FALSE(shown("wnd_instr"));
+    EXPECT_TRUE(lev.task_show);
+    EXPECT_EQ(el("wnd_instr")->dark, 0);
   }));
 }
