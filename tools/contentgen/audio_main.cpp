@@ -36,6 +36,7 @@ struct audio_job {
   std::string text;   // voices: the line to speak
   double cost = 0;    // rough render time, for ordering
   double secs = 0;    // measured
+  int passes = 0;     // extra encodings to keep the decoded peak below the ceiling
   int result = 0;     // 1 written, 0 unchanged, -1 failed
   std::string error;
 };
@@ -100,6 +101,7 @@ static void run_job(audio_job& j, const std::string& tmpdir) {
       double pk = ogg_decoded_peak(bytes);
       if (pk < 0) throw std::runtime_error("the encoded file does not decode");
       if (pk <= peak_ceiling) break;
+      j.passes++;
       if (pass == 3) throw std::runtime_error("the peak stays at full scale");
       for (auto& v : o.pcm) v *= (float)(peak_ceiling * 0.97 / pk);
     }
@@ -230,7 +232,9 @@ int run_audio(int argc, char** argv) {
       std::fprintf(stderr, "audio: %s: [%s] %s\n", j->block->where.c_str(), j->block->name.c_str(), j->error.c_str());
     }
     if (j->result > 0) written++;
-    if (times) std::printf("  %-20s %6.2f s%s\n", j->block->name.c_str(), j->secs, j->result > 0 ? "  written" : "");
+    if (times)
+      std::printf("  %-20s %6.2f s%s%s\n", j->block->name.c_str(), j->secs, j->result > 0 ? "  written" : "",
+                  j->passes ? "  (turned down after coding)" : "");
   }
   if (failed) return 1;
 
