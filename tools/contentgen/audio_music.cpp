@@ -410,8 +410,9 @@ void role_melody(const piece& p, const rline& l, std::vector<note>& out, rng& r)
         double c = std::abs(m - want) + (m == prev ? 1.5 : 0);
         if (c < bc) bc = c, best = m;
       }
-      // The last note of the piece comes home to the tonic.
-      bool final = s.bar == p.slots.back().bar && k + 1 == mb.rhythm.size();
+      // The last note of the piece comes home to the tonic when the chord under it holds the tonic.
+      bool final = s.bar == p.slots.back().bar && k + 1 == mb.rhythm.size() &&
+                   std::find(pcs.begin(), pcs.end(), p.tonic % 12) != pcs.end();
       if (final) {
         int tn = best;
         double bt = 1e9;
