@@ -23,6 +23,8 @@ tlevel lev;
 
 // Level files are a few kilobytes; a larger file is not one of ours.
 static const uint64_t level_maxbytes = 1u << 20;
+// Positions are screen pixels; a number beyond this is damage (and would not fit a single).
+static const double level_maxcoord = 1e9;
 
 // While an inventory item is carried over a scene, scene hit tests use the item's box.
 static bool level_heldbox() { return lev.count > 0 && lev.inv_sel() != -1; }
@@ -83,7 +85,7 @@ static bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // The number at the start of a line (spaces and tabs before it skipped, anything after it
 // ignored): optional sign, digits with an optional fraction, optional exponent. False when the
-// line does not start with one or its value is not finite.
+// line does not start with one or its size is beyond any position.
 static bool level_number(const std::string& line, double& value, bool integer) {
   size_t i = 0;
   while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) i++;
@@ -105,7 +107,7 @@ static bool level_number(const std::string& line, double& value, bool integer) {
     }
   }
   value = std::strtod(line.substr(start, i - start).c_str(), nullptr);
-  return std::isfinite(value);
+  return std::fabs(value) <= level_maxcoord;
 }
 
 std::vector<tlevelobj> level_parse(const std::string& text, const std::string& what) {

@@ -24,6 +24,7 @@
 #include "game/framework/resources.h"
 #include "game/level/level.h"
 #include "game/shell/menus.h"
+#include "game/shell/preload.h"
 #include "game/shell/profile.h"
 #include "game/shell/windows.h"
 
@@ -120,13 +121,14 @@ int game_main() {
 void init() {
   scr_correctresolution(800, 600);
   if (!opt_ccursor) wnd_showcursor(true);
-  snd_init();
+  if (snd_init()) preload_effects("data/audio/effects/");  // decoded on workers while the pictures load
   tar = rtarget_add(0, tex_createzero(800, 520, 0, 0x6212), RT_CLEAR_COLOR);
   images.clear();
   for (const char* folder : picture_folders) images.init(folder);
   fonts.clear();
   fonts.init("data/fonts/");
   sfx.init("data/audio/effects/");
+  preload_finish();
   sfx.volume = opt_svolume;
   bgm.init("data/audio/music/");
   bgm.volume = opt_mvolume;
