@@ -30,9 +30,10 @@ std::string diary_pages[33];
 static const int profile_max = 6;         // profiles side by side
 static const int profile_namemax = 64;    // characters of a profile name (a folder name)
 static const int diary_pagesmax = 32;     // highest diary page index
-static const char* const settings = "settings";
+// The section of the game's settings: its name has a space, so no profile's section can take it.
+static const char* const settings = "game settings";
 
-// The reserved names as shipped; "data.ini" may change them (section "settings").
+// The reserved names as shipped; "data.ini" may change them (section "game settings").
 static const char* const developer_default = "_brightwater";
 static const char* const solver_default = "copperlance";
 

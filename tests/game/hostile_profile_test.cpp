@@ -117,7 +117,7 @@ TEST(HostileProfile, LoadsWithoutHarmAndFallsBack) {
          EXPECT_EQ(opt_player, "");
        }},
       {"reserved names from the settings",
-       "[settings]\ndeveloper_name = Tester\nsolver_name =\n[players]\nopt_plist = Tester\nopt_player = Tester\n",
+       "[game settings]\ndeveloper_name = Tester\nsolver_name =\n[players]\nopt_plist = Tester\nopt_player = Tester\n",
        [] {
          EXPECT_EQ(cheat, "Tester");
          EXPECT_NE(solver, "");  // an empty setting switches the mode off

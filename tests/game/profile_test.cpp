@@ -68,8 +68,8 @@ TEST(Profile, NewPlayerCreatesAProfileThroughTheProfileWindow) {
                                {"hint_pos", "0"}};
   for (auto& kv : defaults) EXPECT_EQ(ini_readkeystr("Anna", kv[0]), kv[1]) << kv[0];
   EXPECT_EQ(ini_readkeystr("Anna_inv", "count"), "0");
-  EXPECT_EQ(ini_readkeystr("settings", "developer_name"), "_brightwater");
-  EXPECT_EQ(ini_readkeystr("settings", "solver_name"), "copperlance");
+  EXPECT_EQ(ini_readkeystr("game settings", "developer_name"), "_brightwater");
+  EXPECT_EQ(ini_readkeystr("game settings", "solver_name"), "copperlance");
   ini_free();
 }
 
