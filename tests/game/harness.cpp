@@ -30,6 +30,7 @@
 #include "game/framework/resources.h"
 #include "game/level/level.h"
 #include "game/shell/game.h"
+#include "game/shell/menus.h"
 #include "game/shell/profile.h"
 #include "support/pngwrite.h"
 
@@ -119,9 +120,14 @@ static void reset() {
   key_reset();
   key_endreadtext();
   keystext.clear();
+  tm = fx = 0;  // the menu's animation
+  gta = 0;
+  tutp = 1;
   plat_pointer_inject(false);
   plat_desktop_inject(false);
   scr_readdesktop(true);
+  plat_clock_manual(false);
+  timer_init_clock();
 }
 
 bool run(const std::function<void()>& fn, const options& o) {
