@@ -2,6 +2,7 @@
 #include "harness.h"
 
 #include <gtest/gtest.h>
+#include <dlfcn.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -130,7 +131,24 @@ static void reset() {
   timer_init_clock();
 }
 
+#ifdef __SANITIZE_ADDRESS__
+// The GL driver keeps a few allocations for the life of the process and is unloaded before the
+// leak check, which then cannot name it. Kept loaded, its frames are named and suppressed.
+static void pin_driver() {
+  static bool pinned = [] {
+    for (const char* lib : {"libEGL_mesa.so.0", "libGLX_mesa.so.0", "libglapi.so.0",
+                            "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
+      dlopen(lib, RTLD_NOW | RTLD_NODELETE);
+    return true;
+  }();
+  (void)pinned;
+}
+#else
+static void pin_driver() {}
+#endif
+
 bool run(const std::function<void()>& fn, const options& o) {
+  pin_driver();
   if (startdir.empty()) startdir = fs::current_path().string();
   std::string user = o.userdir.empty() ? tempdir("user") : o.userdir;
   setenv("XDG_DATA_HOME", user.c_str(), 1);
