@@ -20,6 +20,7 @@
 
 // Module state.
 tlevel lev;
+static std::string level_loaded, scene_loaded;  // locations whose objects are in memory
 
 // Level files are a few kilobytes; a larger file is not one of ours.
 static const uint64_t level_maxbytes = 1u << 20;
@@ -208,7 +209,11 @@ static int level_fill(titem* a, const std::vector<tlevelobj>& objs) {
 // ---------------------------------------------------------------------------------------------
 // Loading and saving.
 
+bool level_intact() { return !lev.name.empty() && lev.name == level_loaded; }
+bool scene_intact() { return !lev.name.empty() && lev.name == scene_loaded; }
+
 void tlevel::load(bool ed) {
+  level_loaded.clear();
   lcam.x = 0;
   lcam.y = 0;
   images.init_tmp("data/images/levels/" + name + "/");
@@ -237,6 +242,7 @@ void tlevel::load(bool ed) {
     if (w < (int)ui.size() && ui[w]->iname == "wnd_instr") ui[w]->visible = true;
   }
   mes_show = false;
+  level_loaded = name;
 }
 
 void tlevel::save(bool ed) {
@@ -245,6 +251,7 @@ void tlevel::save(bool ed) {
 }
 
 void tlevel::load_ho(bool ed) {
+  scene_loaded.clear();
   images.init_tmp("data/images/levels/" + name + "/ho/");
   std::vector<tlevelobj> objs = level_readfile(scene_path(name, ed));
   hcount = level_fill(ho, objs);
@@ -260,6 +267,7 @@ void tlevel::load_ho(bool ed) {
   ho_block = false;
   mes_show = false;
   mes_alpha = 0;
+  scene_loaded = name;
 }
 
 void tlevel::save_ho(bool ed) {

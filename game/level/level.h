@@ -205,6 +205,12 @@ struct tlevel {
 
 extern tlevel lev;
 
+// True while the scene objects (hidden objects) in memory are those of location `lev.name`: its
+// last load succeeded. A failed load leaves another location's objects behind, which must not be
+// written over this location's file.
+bool level_intact();
+bool scene_intact();
+
 // True for the four film locations "intro", "flight", "outro" and "credits".
 bool is_cutscene(const std::string& name);
 // True while the current location is a film.

@@ -296,8 +296,9 @@ void quit() {
 }
 
 void save_all() {
-  if (shown("wnd_ho")) lev.save_ho(false);
-  if (shown("wnd_game")) lev.save(false);
+  // A location whose loading failed keeps another location's objects: those are not written.
+  if (shown("wnd_ho") && scene_intact()) lev.save_ho(false);
+  if (shown("wnd_game") && level_intact()) lev.save(false);
   profile_save();
 }
 

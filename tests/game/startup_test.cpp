@@ -178,6 +178,34 @@ TEST(Tick, AFailureSavesTheLevelAndTheProfileAndEnds) {
       o));
 }
 
+// A location that fails to load keeps the previous location's objects in memory: the failure path
+// must not write them over the damaged file (the next start repairs it instead).
+TEST(Tick, AFailedLoadIsNotSavedOverTheDamagedFile) {
+  std::string user = tempdir("user");
+  std::string app = appdir(user);
+  options o;
+  o.userdir = user;
+  ASSERT_TRUE(run(
+      [&] {
+        ASSERT_EQ(profile_create("Anna"), profile_created);
+        writefile(app + "Anna/levels/beach.cfg", "1\r\nq_shell\r\n");
+        lev.name = "house";
+        lev.load(false);
+        el("wnd_splash")->visible = false;
+        el("wnd_game")->visible = true;
+        el("wnd_game")->onproc = [] {
+          lev.name = "beach";
+          lev.load(false);
+        };
+        tick();
+        EXPECT_FALSE(app_work);
+        el("wnd_game")->onproc = ingame;
+      },
+      o));
+  EXPECT_EQ(readfile(app + "Anna/levels/beach.cfg"), "1\r\nq_shell\r\n");
+  EXPECT_EQ(readfile(app + "Anna/levels/house.cfg"), readfile(dataroot() + "data/levels/house.cfg"));
+}
+
 TEST(Tick, QuittingDuringTheCreditsStoresTheSceneBefore) {
   std::string user = tempdir("user");
   options o;
