@@ -43,6 +43,7 @@ static void setup() {
   char tmpl[] = "/tmp/fuzz_profile.XXXXXX";
   check(mkdtemp(tmpl) != nullptr);
   root = std::string(tmpl) + "/";
+  std::atexit([] { fs::remove_all(root); });
   fs::create_directories(root + "outside/a/b");
   std::ofstream(root + "outside/a/b/keep.txt") << "mine";
   fs::create_directories(root + "work/data/levels");
