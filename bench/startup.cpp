@@ -102,10 +102,14 @@ static int child() {
   if (!mkdtemp(tmpl)) return 1;
   std::string user = std::string(tmpl) + "/";
   setenv("XDG_DATA_HOME", user.c_str(), 1);
-  // One profile with its folders, so that the menu runs without the profile window.
+  // One profile with its folders and copies, so that the menu runs without the profile window.
   std::string app = user + "Orvanta/Ghostlight Isle/";
-  fs::create_directories(app + "Bench/levels");
-  fs::create_directories(app + "Bench/scenes");
+  for (const char* kind : {"levels", "scenes"}) {
+    fs::create_directories(app + "Bench/" + kind);
+    std::error_code ec;
+    for (const auto& f : fs::directory_iterator(std::string(BENCH_DATA_DIR) + "/" + kind, ec))
+      fs::copy_file(f.path(), app + "Bench/" + kind + "/" + f.path().filename().string(), ec);
+  }
   std::ofstream(app + "data.ini") << "[players]\nopt_plist = Bench\nopt_player = Bench\n[Bench]\nopt_fullscreen = FALSE\n";
   game_setdatadir(fs::path(BENCH_DATA_DIR).parent_path().string());
   if (!game_setup()) return 1;

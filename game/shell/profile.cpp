@@ -116,8 +116,8 @@ void profile_read_header() {
   // An empty reserved name switches its mode off: no profile name contains "/".
   cheat = ini_iskey(settings, "developer_name") ? ini_readkeystr(settings, "developer_name") : developer_default;
   solver = ini_iskey(settings, "solver_name") ? ini_readkeystr(settings, "solver_name") : solver_default;
-  if (cheat.empty()) cheat = "/";
-  if (solver.empty()) solver = "/";
+  if (cheat.empty()) cheat.assign(1, '/');
+  if (solver.empty()) solver.assign(1, '/');
 }
 
 void profile_default() {
