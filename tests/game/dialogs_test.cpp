@@ -313,7 +313,9 @@ TEST(Options, FullScreenCannotBeLeftOnAn800x600Desktop) {
           tick();
           EXPECT_EQ(check->checked, c.kept) << c.w;
           EXPECT_EQ(shown("wnd_msg"), c.kept) << c.w;
-          if (c.kept) EXPECT_EQ(el("memo_m")->caption, loc.get("resolution"));
+          if (c.kept) {
+            EXPECT_EQ(el("memo_m")->caption, loc.get("resolution"));
+          }
         },
         o));
   }

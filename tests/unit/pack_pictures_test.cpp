@@ -252,10 +252,15 @@ TEST(PackFonts, LayoutAgreesWithTheEngineAndGlyphBoxesDoNotBleed) {
         for (int x = bx0 - 1; x <= bx1; x++) {
           if (x < 0 || y < 0 || x >= page.w || y >= page.h) continue;
           bool inside = x >= bx0 + f.pad[0] && x < bx1 - f.pad[2] && y >= by0 + f.pad[1] && y < by1 - f.pad[3];
-          if (inside) ink += page.alpha(x, y) > 0;
-          else ASSERT_EQ(page.alpha(x, y), 0) << "bleed at page pixel " << x << "," << y;
+          if (inside) {
+            ink += page.alpha(x, y) > 0;
+          } else {
+            ASSERT_EQ(page.alpha(x, y), 0) << "bleed at page pixel " << x << "," << y;
+          }
         }
-      if (g.w && g.h) EXPECT_GT(ink, 0) << "empty glyph box";
+      if (g.w && g.h) {
+        EXPECT_GT(ink, 0) << "empty glyph box";
+      }
     }
     font_del(font);
   }

@@ -70,7 +70,9 @@ TEST_F(StringsPack, HoldsEveryKeyTheGameAsksFor) {
   ASSERT_GT(list.size(), 80u);
   for (auto& w : list) {
     ASSERT_TRUE(table->exist_name(w.key)) << w.key;
-    if (!w.may_be_empty) EXPECT_FALSE(table->get(w.key).empty()) << w.key;
+    if (!w.may_be_empty) {
+      EXPECT_FALSE(table->get(w.key).empty()) << w.key;
+    }
   }
 }
 
