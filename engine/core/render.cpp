@@ -135,6 +135,9 @@ bool rd_beginframe() { return ready; }
 
 void rd_endframe() {
   if (prim_mode >= 0) rd_end();
+  // Without a window system (offscreen driver) presenting does not flush the queued work, which
+  // then piles up frame after frame; a flush keeps it bounded and costs nothing elsewhere.
+  if (ready) glFlush();
   plat_window_swap();
 }
 

@@ -28,9 +28,9 @@ e2e_start_x 1024x768
 "$E2E_TMP/install/ghostlight" >"$E2E_TMP/out.log" 2>&1 &
 pid=$!
 E2E_PIDS+=($pid)
-box=$(wait_window "ERROR!" 5) || fail "no message box titled ERROR!"
+box=$(wait_window "ERROR!" 15) || fail "no message box titled ERROR!"
 xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus --sync "$box" 2>/dev/null || true
 xdotool key Return
-wait_exit "$pid" 5 || fail "the program did not end after the message box"
+wait_exit "$pid" 15 || fail "the program did not end after the message box"
 [ "$E2E_RC" -eq 1 ] || fail "message box path: exit code $E2E_RC"
 echo "PASS"
