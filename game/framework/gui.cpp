@@ -91,8 +91,11 @@ void ibutton::cycle() {
   float px, py;
   origin(*this, px, py);
   const float x = px + left, y = py + top;
-  if (!image.empty()) bat.drawstretch(image, x, y, x + width, y + height, 255, white, BLENDMODE_ALPHA, 0);
-  bat.textout(font, x + width / 2, y + height / 2, caption, flags_centre, -1, scale, 255, color);
+  // A button that acts but is unavailable for now is drawn faded, so the player sees why a click
+  // does nothing; inert display buttons (no handler) keep their full look.
+  const uint8_t alpha = disabled && onclick ? 110 : 255;
+  if (!image.empty()) bat.drawstretch(image, x, y, x + width, y + height, alpha, white, BLENDMODE_ALPHA, 0);
+  bat.textout(font, x + width / 2, y + height / 2, caption, flags_centre, -1, scale, alpha, color);
   const bool excepted = !disabled && !ui_except.empty() && iname == ui_except;
   if (!ui_takesinput(*this) && !excepted) return;
   if (inrect(true, x, y, width, height)) {

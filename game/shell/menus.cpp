@@ -6,7 +6,9 @@
 #include <cmath>
 
 #include "engine/core/app.h"
+#include "engine/core/file.h"
 #include "engine/core/input.h"
+#include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/media/text.h"
 #include "game/framework/audio.h"
@@ -125,7 +127,17 @@ void inmenu() {
   }
 }
 
+// True when the location's level file ships with the game; otherwise the player is told and play
+// does not start (a missing location would end the game through the tick's failure path).
+static bool level_available(const std::string& name) {
+  if (file_exists("data/levels/" + name + ".cfg")) return true;
+  log_add("No level file for \"" + name + "\"");
+  show_msg("no_level");
+  return false;
+}
+
 void iplay() {
+  if (!level_available(lev_current == "credits" ? "outro" : lev_current)) return;
   show("btn_yes", true);
   show("btn_no", true);
   ielement* instr = ui_el("wnd_instr");
@@ -142,6 +154,7 @@ void iplay() {
 }
 
 void icredits() {
+  if (!level_available("credits")) return;
   cr_started = false;
   show("wnd_game", true);
   show("wnd_menu", false);
