@@ -16,32 +16,6 @@ E2E_PIDS+=($pid)
 win=$(wait_window "Ghostlight Isle" 5) || { cat "$E2E_TMP/game.log"; fail "no game window within 5 s"; }
 xdotool windowactivate --sync "$win" 2>/dev/null || true
 
-# Window pixels of a logical 800x600 point (full screen letterboxes the picture into the window).
-geometry() {
-  eval "$(xdotool getwindowgeometry --shell "$win")"
-  WX=$X WY=$Y WW=$WIDTH WH=$HEIGHT
-}
-at() {  # at X Y -> "x y" in window pixels
-  awk -v x="$1" -v y="$2" -v w="$WW" -v h="$WH" 'BEGIN {
-    s = w / 800 < h / 600 ? w / 800 : h / 600
-    printf "%d %d", (w - 800 * s) / 2 + x * s, (h - 600 * s) / 2 + y * s }'
-}
-click_at() {
-  geometry
-  # shellcheck disable=SC2046
-  xdotool mousemove --window "$win" $(at "$1" "$2") click 1
-}
-# Crops the logical rectangle X Y W H of the screen into file $5.
-crop() {
-  geometry
-  local p q
-  p=($(at "$1" "$2"))
-  q=($(at "$(( $1 + $3 ))" "$(( $2 + $4 ))"))
-  import -window root -crop "$(( q[0] - p[0] ))x$(( q[1] - p[1] ))+$(( WX + p[0] ))+$(( WY + p[1] ))" +repage "$5"
-}
-# Pixels that differ clearly between two pictures.
-changed() { compare -metric AE -fuzz 25% "$1" "$2" null: 2>&1 || true; }
-
 # The splash: two clicks (the second skips the second logo).
 sleep 1.5
 click_at 400 300
