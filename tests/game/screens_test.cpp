@@ -63,6 +63,20 @@ TEST(Screens, ModalWindowTakesAllInputThenPlayStarts) {
   }));
 }
 
+TEST(Screens, AMissingLocationIsExplainedAndTheMenuStays) {
+  ASSERT_TRUE(run([] {
+    to_menu("beach");
+    click_el("btn_4a");  // credits: the test data ship no "credits" level
+    tick(2);
+    EXPECT_TRUE(shown("wnd_menu"));
+    EXPECT_FALSE(shown("wnd_game"));
+    ASSERT_TRUE(shown("wnd_msg"));
+    EXPECT_EQ(el("memo_m")->caption, loc.get("no_level"));
+    EXPECT_NE(loc.get("no_level"), "NULL");
+    EXPECT_TRUE(app_work);  // the game goes on
+  }));
+}
+
 TEST(Screens, BatchKeepsItsLimitAndStartsAfreshEachTick) {
   ASSERT_TRUE(run([] {
     tick();
