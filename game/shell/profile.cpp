@@ -120,12 +120,8 @@ void profile_read_header() {
   if (solver.empty()) solver.assign(1, '/');
 }
 
-void profile_default() {
-  opt_mvolume = 25;
-  opt_svolume = 75;
-  opt_evolume = 50;
-  opt_fullscreen = true;
-  opt_ccursor = true;
+// The progress of a new game: diary, tutorial, scene, inventory, tasks, hint and skip.
+static void default_progress() {
   opt_tut = false;
   opt_inum = 1;
   lev_current = "intro";
@@ -142,6 +138,15 @@ void profile_default() {
   lev.hint_press = false;
   lev.skip_pos = 120;
   lev.skip_press = true;
+}
+
+void profile_default() {
+  opt_mvolume = 25;
+  opt_svolume = 75;
+  opt_evolume = 50;
+  opt_fullscreen = true;
+  opt_ccursor = true;
+  default_progress();
 }
 
 void profile_read() {
@@ -255,22 +260,7 @@ void profile_default_data() {
     ini_del(n + "_data", "");
     ini_del(n, "");
   }
-  diary_enabled = false;
-  diary_max = 1;
-  diary_page = 1;
-  diary_hl = false;
-  diary_length = 5000;
-  for (std::string& p : diary_pages) p.clear();
-  opt_tut = false;
-  opt_inum = 1;
-  lev_current = "intro";
-  lev.icount = 0;
-  lev.ipos = 0;
-  lev.tasks.count = 0;
-  lev.hint_pos = 0;
-  lev.hint_press = false;
-  lev.skip_pos = 120;
-  lev.skip_press = true;
+  default_progress();
 }
 
 // Copies every file of a master folder into the player's folder; failures throw.
