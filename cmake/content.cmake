@@ -20,7 +20,7 @@ endforeach()
 
 if(GHOSTLIGHT_CONTENT)
   # Pictures: every content/images/*.txt recipe file.
-  file(GLOB image_recipes CONFIGURE_DEPENDS ${content_src}/images/*.txt)
+  file(GLOB_RECURSE image_recipes CONFIGURE_DEPENDS ${content_src}/images/*.txt)
   add_custom_command(OUTPUT ${content_stamps}/images.stamp
     COMMAND contentgen images ${content_src}/images ${GHOSTLIGHT_DATA_DIR}/images
             --manifest ${content_stamps}/images.list

@@ -12,8 +12,20 @@
 #include "recipe.h"
 #include "style.h"
 
+// Tables registered by style files of their own (a function-local list: registrations run during
+// static initialisation, in no fixed order).
+static std::vector<const std::vector<style_entry>*>& registered_tables() {
+  static std::vector<const std::vector<style_entry>*> tables;
+  return tables;
+}
+
+style_registration::style_registration(const std::vector<style_entry>& table) { registered_tables().push_back(&table); }
+
 style_fn style_find(const std::string& name) {
   for (auto* table : {&styles_ui, &styles_book, &styles_scene, &styles_particles, &styles_cursor, &styles_pictogram})
+    for (auto& e : *table)
+      if (name == e.name) return e.fn;
+  for (auto* table : registered_tables())
     for (auto& e : *table)
       if (name == e.name) return e.fn;
   return nullptr;

@@ -149,7 +149,8 @@ bool recipe_read(const std::string& text, const std::string& filename, std::vect
 bool recipe_readdir(const std::string& dir, std::vector<recipe>& out, std::vector<std::string>* files) {
   std::vector<std::string> names;
   std::error_code ec;
-  for (auto& e : fs::directory_iterator(dir, ec))
+  // Sub-folders group recipes (one file per location, say); names stay unique across all of them.
+  for (auto& e : fs::recursive_directory_iterator(dir, ec))
     if (e.is_regular_file() && e.path().extension() == ".txt") names.push_back(e.path().string());
   if (ec) {
     fprintf(stderr, "contentgen: cannot list %s: %s\n", dir.c_str(), ec.message().c_str());

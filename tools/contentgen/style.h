@@ -36,5 +36,11 @@ extern const std::vector<style_entry> styles_particles;
 extern const std::vector<style_entry> styles_cursor;
 extern const std::vector<style_entry> styles_pictogram;
 
+// A style file of its own (one per location, say) registers its table with one static object, so
+// that adding a file touches nothing shared:  static style_registration reg(my_styles);
+struct style_registration {
+  explicit style_registration(const std::vector<style_entry>& table);
+};
+
 // The style of that name, or null.
 style_fn style_find(const std::string& name);
