@@ -1,6 +1,8 @@
 // The "images" command: paints every picture of the image recipes and writes the PNG files whose
 // bytes changed. A picture's block names its folder under images/, its size and its style; the
 // other keys belong to the style (style.h).
+#include <fnmatch.h>
+
 #include <chrono>
 #include <cstdio>
 #include <mutex>
@@ -69,7 +71,7 @@ int run_images(int argc, char** argv) {
     else args.push_back(a);
   }
   if (args.size() != 2) {
-    fprintf(stderr, "usage: contentgen images <recipes dir> <out dir> [--manifest file] [--only name]\n");
+    fprintf(stderr, "usage: contentgen images <recipes dir> <out dir> [--manifest file] [--only pattern]\n");
     return 2;
   }
   auto t0 = std::chrono::steady_clock::now();
@@ -83,14 +85,26 @@ int run_images(int argc, char** argv) {
                 recipes[i].name.c_str(), recipes[j].file.c_str(), recipes[j].line);
         return 1;
       }
-  std::vector<std::string> outputs(recipes.size());
+  // A block's picture is named after the block unless "file" names it: pictures of one name in
+  // several location folders ("lev_bg") come from blocks of different names ("house.lev_bg").
+  std::vector<std::string> outputs(recipes.size()), rel(recipes.size());
   std::vector<int> result(recipes.size(), 0);
   for (size_t i = 0; i < recipes.size(); i++) {
-    std::string folder = recipes[i].str("folder", "common");
-    outputs[i] = args[1] + "/" + folder + "/" + recipes[i].name + ".png";
+    rel[i] = recipes[i].str("folder", "common") + "/" + recipes[i].str("file", recipes[i].name) + ".png";
+    outputs[i] = args[1] + "/" + rel[i];
+    for (size_t j = 0; j < i; j++)
+      if (rel[i] == rel[j]) {
+        fprintf(stderr, "%s:%d: [%s] writes %s, as [%s] does (%s:%d)\n", recipes[i].file.c_str(), recipes[i].line,
+                recipes[i].name.c_str(), rel[i].c_str(), recipes[j].name.c_str(), recipes[j].file.c_str(), recipes[j].line);
+        return 1;
+      }
   }
+  // --only takes a shell pattern matched against the block name and the picture's path under the
+  // output folder ("levels/house/*"), for trying out a few pictures quickly.
   cg_parallel(recipes.size(), [&](size_t i) {
-    if (!only.empty() && recipes[i].name != only) return;
+    if (!only.empty() && fnmatch(only.c_str(), recipes[i].name.c_str(), 0) != 0 &&
+        fnmatch(only.c_str(), rel[i].c_str(), 0) != 0)
+      return;
     std::string png = paint_picture(recipes[i]);
     result[i] = png.empty() ? -1 : cg_writeifchanged(outputs[i], png);
   });
