@@ -41,7 +41,7 @@ void log_init() {
   app_log = true;
   const std::string bar(21, '=');
   log_writefile(bar);
-  log_writefile("=== ZenDX 0.2 RC3 ===");
+  log_writefile("=== Ghostlight engine 0.2 ===");
   log_writefile(bar);
   log_writefile(log_timeprefix(log_now()) + "Begin");
 }

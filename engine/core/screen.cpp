@@ -12,7 +12,7 @@
 // Module state.
 int wnd_x = 0, wnd_y = 0, wnd_width = 800, wnd_height = 600;
 bool wnd_fullscreen = false;
-std::string wnd_caption = "ZenDX 0.2 RC3";
+std::string wnd_caption = "Ghostlight engine 0.2";
 
 int scr_width = 800, scr_height = 600, scr_refresh = 0;
 bool scr_vsync = false, scr_initialized = false, scr_changing = false;

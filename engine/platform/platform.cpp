@@ -67,6 +67,9 @@ bool plat_init() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // Keep the desktop untouched when the window loses focus in full screen.
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  // The window class by which desktops know the game's window (X11 reads it from the environment).
+  SDL_SetHint("SDL_VIDEO_X11_WMCLASS", "Ghostlight");
+  setenv("SDL_VIDEO_X11_WMCLASS", "Ghostlight", 0);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     last_error = SDL_GetError();
     return false;

@@ -207,7 +207,7 @@ TEST_F(LogFile, WritesHeaderAndLinesWithCrLfOnlyWhileFlagIsOn) {
 
   EXPECT_EQ(masktime(slurp("log.txt")),
             "=====================\r\n"
-            "=== ZenDX 0.2 RC3 ===\r\n"
+            "=== Ghostlight engine 0.2 ===\r\n"
             "=====================\r\n"
             "[########ms] Begin\r\n"
             "[########ms] hello\r\n"
