@@ -46,10 +46,7 @@ static double now_ms() {
 static double t_loaded = 0;
 static FILE* report = nullptr;
 
-static bool visible(const char* name) {
-  int i = ui_find(name);
-  return i < (int)ui.size() && ui[i]->iname == name && ui[i]->visible;
-}
+static bool visible(const char* name) { return ui_shown(name); }
 
 static void load_and_mark() {
   init();

@@ -4,11 +4,22 @@
 #include "engine/core/log.h"
 #include "engine/media/sound.h"
 #include "game/framework/helpers.h"
+#include "game/framework/miss.h"
 
 // Module state.
 tsounds sfx;
 tmusic bgm;
 tmusic env;
+
+void audio_reset() {
+  sfx.count = 0;
+  sfx.volume = 100;
+  for (tmusic* m : {&bgm, &env}) {
+    m->count = 0;
+    m->volume = 100;
+    m->quiet = false;
+  }
+}
 
 void tsounds::init(const std::string& folder) {
   TF_list l = getfiles(folder + "*.*");
@@ -29,6 +40,7 @@ void tsounds::add(const std::string& folder, const std::string& file) {
 int tsounds::get(const std::string& name) const {
   for (int i = 0; i < count; i++)
     if (items[i].name == name) return i;
+  if (count > 0) miss_note("sound effect", name);
   return 0;
 }
 
@@ -89,7 +101,10 @@ int tmusic::get(const std::string& name) const {
 void tmusic::play(const std::string& name, bool loop) {
   if (quiet && volume == 0) return;
   int i = get(name);
-  if (i < 0) return;
+  if (i < 0) {
+    miss_note("track", name);
+    return;
+  }
   items[i].last = snd_playfile(items[i].path, loop);
   snd_setvolume(snd_streamid(items[i].last), -3, volume / 100.0f);
 }

@@ -1,7 +1,7 @@
 // audio: the named sound-effect, music and ambience catalogues. Effects are loaded whole (eight
 // channels each); tracks are streamed when played. Volumes are per cent. An unknown effect name
 // plays the first effect; an unknown track does nothing. A quiet music catalogue starts nothing
-// at volume 0. Depends on: sound, helpers. Main thread only.
+// at volume 0. Unknown names are misses (miss.h). Depends on: sound, helpers, miss. Main thread only.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -24,7 +24,7 @@ struct tsounds {
   void init(const std::string& folder);
   // Loads folder + file with eight channels.
   void add(const std::string& folder, const std::string& file);
-  // Index of the first effect with this name; 0 when none has it.
+  // Index of the first effect with this name; 0 when none has it (a noted miss).
   int get(const std::string& name) const;
   // Plays the effect (not at volume 0).
   void play(const std::string& name, bool loop = false);
@@ -56,7 +56,7 @@ struct tmusic {
   void add(const std::string& folder, const std::string& file);
   // Index of the first track with this name, -1 when none.
   int get(const std::string& name) const;
-  // Streams the track (a quiet catalogue at volume 0 starts nothing).
+  // Streams the track (a quiet catalogue at volume 0 starts nothing; an unknown one is a miss).
   void play(const std::string& name, bool loop = false);
   // 1 while the track's stream plays.
   int isplaying(const std::string& name) const;
@@ -65,6 +65,10 @@ struct tmusic {
   // Applies the volume to every started track.
   void updatevol();
 };
+
+// Every catalogue back to its start value: empty, full volume, not quiet (the engine must already
+// have freed or been told to free the sounds).
+void audio_reset();
 
 extern tsounds sfx;
 extern tmusic bgm;

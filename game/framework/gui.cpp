@@ -11,6 +11,7 @@
 #include "engine/media/text.h"
 #include "game/framework/audio.h"
 #include "game/framework/batch.h"
+#include "game/framework/miss.h"
 #include "game/framework/resources.h"
 
 // Module state.
@@ -228,15 +229,41 @@ void iedit::cycle() {
 
 void ui_setparent() { ui_parent = (int)ui.size() - 1; }
 
-int ui_find(const std::string& name) {
+// Index of the element with this name, -1 when none.
+static int ui_index(const std::string& name) {
   for (int i = (int)ui.size() - 1; i >= 0; i--)
     if (ui[i]->iname == name) return i;
+  return -1;
+}
+
+int ui_find(const std::string& name) {
+  int i = ui_index(name);
+  if (i >= 0) return i;
+  miss_note("GUI element", name);
   return 0;
 }
 
 ielement* ui_el(const std::string& name) {
   if (ui.empty()) return nullptr;
   return ui[ui_find(name)].get();
+}
+
+ielement* ui_named(const std::string& name) {
+  int i = ui_index(name);
+  if (i >= 0) return ui[i].get();
+  miss_note("GUI element", name);  // logged: a write through element 0 would go unseen
+  return nullptr;
+}
+
+bool ui_exists(const std::string& name) { return ui_index(name) >= 0; }
+
+void ui_show(const std::string& name, bool visible) {
+  if (ielement* e = ui_named(name)) e->visible = visible;
+}
+
+bool ui_shown(const std::string& name) {
+  const ielement* e = ui_named(name);
+  return e && e->visible;
 }
 
 void ui_proc() {

@@ -3,7 +3,8 @@
 // into the batch in the same call, so list order is input order and painting order. A control
 // belongs to the window that was current (ui_setparent) when it was created; a modal (popup) window
 // takes all input while it is the topmost visible one. Handlers are plain procedures that find
-// other elements by name. Depends on: batch, resources, audio, helpers, input. Main thread only.
+// other elements by name; an unknown name is a miss (miss.h). Depends on: batch, resources, audio,
+// helpers, input, miss. Main thread only.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -97,10 +98,19 @@ T* ui_add(std::unique_ptr<T> e) {
 }
 // Makes the last element the parent of the controls created next.
 void ui_setparent();
-// Index of the element with this name (the highest if several); 0 when none.
+// Index of the element with this name (the highest if several); 0 when none (a noted miss).
 int ui_find(const std::string& name);
-// The element with this name (element 0 when none; null only while ui is empty).
+// The element with this name (element 0 when none, a noted miss; null only while ui is empty).
 ielement* ui_el(const std::string& name);
+// The element with this name, or null (a noted miss): the form for writing to an element, so a
+// misspelt name never writes to element 0.
+ielement* ui_named(const std::string& name);
+// Whether an element has this name (a probe: nothing is noted).
+bool ui_exists(const std::string& name);
+// Shows or hides the element with this name (unknown: a noted miss, nothing written).
+void ui_show(const std::string& name, bool visible);
+// Whether the element with this name is visible (unknown: a noted miss, false).
+bool ui_shown(const std::string& name);
 // One pass over every element: windows always, controls while their window is visible.
 void ui_proc();
 // Whether a control may take input in this pass (not disabled, and no modal window above it).

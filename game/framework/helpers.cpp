@@ -13,7 +13,6 @@
 #include "engine/media/draw2d.h"
 
 // Module state.
-bool ctrl_block = false;
 bool (*hit_heldbox)() = nullptr;
 
 static const char en[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";

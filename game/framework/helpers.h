@@ -1,9 +1,11 @@
 // helpers: small routines every game screen shares: a fixed-capacity list of strings, folder
 // listing and file copying, the typed-name filter, hit tests that honour the one-hit-per-tick
-// blocker ctrl_block, easing steps, angle and distance, and helpers over the INI store.
+// blocker ctrl_block (tickstate.h), easing steps, angle and distance, and helpers over the INI store.
 // Depends on: engine core (file, ini, input, utils, random), draw2d (rectangle overlap).
 #pragma once
 #include <string>
+
+#include "game/framework/tickstate.h"
 
 // A list of up to 1025 strings; assigning copies all entries.
 struct TF_list {
@@ -12,8 +14,6 @@ struct TF_list {
   int count = 0;
 };
 
-// When set, every hit test misses for the rest of this tick (one element takes a click).
-extern bool ctrl_block;
 // Set by the level engine while a carried inventory item makes scene hit tests use its 45x45 box.
 extern bool (*hit_heldbox)();
 

@@ -2,8 +2,9 @@
 
 #include "engine/core/file.h"
 #include "engine/core/log.h"
+#include "game/framework/miss.h"
 
-tlocfile loc;
+tlocfile loc(true);
 
 // The strings file is a few hundred kilobytes at most; the cap only stops a runaway read.
 static const uint64_t loc_maxbytes = 64u << 20;
@@ -63,7 +64,9 @@ bool tlocfile::addnew(const std::string& n, const std::string& r) {
 
 std::string tlocfile::get(const std::string& n) const {
   int i = getn(n);
-  return i < 0 ? std::string("NULL") : loc[i].res;
+  if (i >= 0) return loc[i].res;
+  if (notes_misses) miss_note("text", n);
+  return "NULL";
 }
 
 int tlocfile::getn(const std::string& n) const {

@@ -2,7 +2,7 @@
 // from "data/text/strings.cfg" (records: key "text", the text in double quotes, possibly over
 // several lines, anything after the closing quote ignored). Task lists use the same type.
 // Later entries win on lookup. Capacity 1025 entries; further entries are dropped.
-// Depends on: file, log.
+// Depends on: file, log, miss.
 #pragma once
 #include <string>
 
@@ -15,6 +15,10 @@ struct tlocfile {
   static constexpr int capacity = 1025;
   tloc loc[capacity];
   int count = 0;
+  bool notes_misses = false;  // get of an unknown name is a miss (the game's texts, not task lists)
+
+  tlocfile() = default;
+  explicit tlocfile(bool notes) : notes_misses(notes) {}
 
   // Empties the table and reads the file; false if it cannot be read.
   bool init(const std::string& filename);
@@ -24,7 +28,7 @@ struct tlocfile {
   void add(const std::string& n, const std::string& r);
   // Appends the pair when no entry has that name; always true.
   bool addnew(const std::string& n, const std::string& r);
-  // The text of the last entry named n, or "NULL".
+  // The text of the last entry named n, or "NULL" (a miss where noted).
   std::string get(const std::string& n) const;
   // Index of the last entry named n, or -1.
   int getn(const std::string& n) const;

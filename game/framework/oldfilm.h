@@ -7,7 +7,7 @@
 #include <string>
 
 // Phase of the overlay in rows: falls by 0.5 per call, wraps to the picture height.
-extern float wf;
+extern float wf;  // start value 0
 
 // Records the streaks of picture t centred on (x, y) with the given alpha (unknown picture: nothing).
 void oldfilm(const std::string& t, float x, float y, uint8_t alpha);

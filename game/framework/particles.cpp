@@ -73,6 +73,15 @@ void tparticlesystem::add(const std::string& name, float x, float y, float dx, f
   p.tran = tran;
 }
 
+tparticlesystem::tparticlesystem(const tparticlesystem& o) { *this = o; }
+
+tparticlesystem& tparticlesystem::operator=(const tparticlesystem& o) {
+  if (this == &o) return *this;
+  count = o.count;
+  for (int i = 0; i < o.count; i++) items[i] = o.items[i];
+  return *this;
+}
+
 void tparticlesystem::proc() {
   for (int i = 0; i < count; i++) items[i].proc();
   del();

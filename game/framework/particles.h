@@ -38,6 +38,12 @@ struct tparticlesystem {
   tparticle items[max + 1];
   int count = 0;
 
+  tparticlesystem() = default;
+  // Copies copy only the live particles, so copying an object that carries a list stays cheap and
+  // never touches the untouched pages of either list.
+  tparticlesystem(const tparticlesystem& o);
+  tparticlesystem& operator=(const tparticlesystem& o);
+
   // Appends a particle (alpha 255, angle 0); dropped when max particles live.
   void add(const std::string& name, float x, float y, float dx, float dy, float size, float life, float an, float sz,
            bool tran, uint32_t color, uint32_t blend);

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "game/framework/helpers.h"
+#include "game/framework/miss.h"
 
 // Module state.
 timages images;
@@ -49,9 +50,15 @@ void timages::init_tmp(const std::string& path) {
   for (int i = 0; i < l.count; i++) add(path, l.items[i]);
 }
 
-zglTTexture* timages::get(const std::string& name) const {
+zglTTexture* timages::find(const std::string& name) const {
   auto it = index.find(name);
   return it == index.end() ? nullptr : items[it->second].content;
+}
+
+zglTTexture* timages::get(const std::string& name) const {
+  zglTTexture* tex = find(name);
+  if (!tex) miss_note("picture", name);
+  return tex;
 }
 
 void timages::clear() {
@@ -90,6 +97,7 @@ void tfonts::init(const std::string& path) {
 zglTFont* tfonts::get(const std::string& name) const {
   for (int i = 0; i < count; i++)
     if (items[i].name == name) return items[i].content;
+  miss_note("font", name);
   return nullptr;
 }
 

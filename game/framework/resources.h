@@ -30,8 +30,10 @@ struct timages {
   void init_tmp(const std::string& path);
   // Loads path + fname under its name without extension (refused when full).
   void add(const std::string& path, const std::string& fname);
-  // The texture of the first entry with this name, or null.
+  // The texture of the first entry with this name, or null (a noted miss).
   zglTTexture* get(const std::string& name) const;
+  // The same as a probe: null for an unknown name, nothing noted.
+  zglTTexture* find(const std::string& name) const;
   // Deletes every texture.
   void clear();
 
@@ -54,7 +56,7 @@ struct tfonts {
   void init(const std::string& path);
   // Loads path + fname (skipped when the font cannot be read or the list is full).
   void add(const std::string& path, const std::string& fname);
-  // The first font with this name, or null.
+  // The first font with this name, or null (a noted miss).
   zglTFont* get(const std::string& name) const;
   // Deletes every font.
   void clear();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 
 #include "engine/core/file.h"
 #include "engine/core/input.h"
@@ -13,14 +14,15 @@
 #include "engine/core/utils.h"
 #include "game/framework/audio.h"
 #include "game/framework/batch.h"
-#include "game/framework/gui.h"
 #include "game/framework/helpers.h"
+#include "game/framework/hooks.h"
+#include "game/framework/player.h"
 #include "game/framework/resources.h"
-#include "game/shell/profile.h"
 
 // Module state.
 tlevel lev;
 static std::string level_loaded, scene_loaded;  // locations whose objects are in memory
+bool cr_started = false, in_started = false, out_started = false, heart_started = false;
 
 // Level files are a few kilobytes; a larger file is not one of ours.
 static const uint64_t level_maxbytes = 1u << 20;
@@ -30,30 +32,17 @@ static const double level_maxcoord = 1e9;
 // While an inventory item is carried over a scene, scene hit tests use the item's box.
 static bool level_heldbox() { return lev.count > 0 && lev.inv_sel() != -1; }
 
-titem::titem(const titem& o) { *this = o; }
-
-titem& titem::operator=(const titem& o) {
-  if (this == &o) return *this;
-  x = o.x;
-  y = o.y;
-  name = o.name;
-  state = o.state;
-  eff_n2 = o.eff_n2;
-  eff_grid = o.eff_grid;
-  eff1 = o.eff1;
-  eff2 = o.eff2;
-  eff_ap = o.eff_ap;
-  eff_tm = o.eff_tm;
-  eff_r = o.eff_r;
-  eff_x = o.eff_x;
-  eff_y = o.eff_y;
-  eff_glint = o.eff_glint;
-  eff_ps.count = o.eff_ps.count;
-  for (int i = 0; i < o.eff_ps.count; i++) eff_ps.items[i] = o.eff_ps.items[i];
-  return *this;
-}
-
 tlevel::tlevel() { hit_heldbox = level_heldbox; }
+
+void level_reset() {
+  // Built anew in place: every field, including any added later, gets its start value. The
+  // particle lists are plain data, so their untouched pages stay untouched.
+  lev.~tlevel();
+  new (&lev) tlevel();
+  level_loaded.clear();
+  scene_loaded.clear();
+  cr_started = in_started = out_started = heart_started = false;
+}
 
 bool is_cutscene(const std::string& name) {
   return name == "intro" || name == "flight" || name == "outro" || name == "credits";
@@ -238,8 +227,7 @@ void tlevel::load(bool ed) {
   if (name == "house" && !opt_tut) {
     tasknew("task_house");
     opt_tut = true;
-    int w = ui_find("wnd_instr");
-    if (w < (int)ui.size() && ui[w]->iname == "wnd_instr") ui[w]->visible = true;
+    game_hooks.instructions_open();
   }
   mes_show = false;
   level_loaded = name;
@@ -247,7 +235,7 @@ void tlevel::load(bool ed) {
 
 void tlevel::save(bool ed) {
   level_writefile(level_path(name, ed), level_objs(items, count));
-  profile_save();
+  game_hooks.profile_save();
 }
 
 void tlevel::load_ho(bool ed) {
@@ -272,7 +260,7 @@ void tlevel::load_ho(bool ed) {
 
 void tlevel::save_ho(bool ed) {
   level_writefile(scene_path(name, ed), level_objs(ho, hcount));
-  profile_save();
+  game_hooks.profile_save();
 }
 
 void tlevel::add_item_file(const std::string& l, const std::string& n, float x, float y, const std::string& state) {

@@ -4,10 +4,11 @@
 // runs over a scene (messages, tasks, hint and skip charges, close-ups, puzzles, spell scrolls).
 // Also the level and scene file format: a count line, then four lines per object (name, x, y,
 // state); CR LF on writing, CR LF, LF or CR on reading; at most 129 objects are taken.
-// Depends on: framework (particles, catalogues, batch, string tables, audio, GUI, helpers), the
-// shell's profile (the player's folder, options and saving). Main thread only.
+// Depends on: framework (particles, catalogues, batch, string tables, audio, GUI, helpers, the
+// player's progress record, the tick's shared state, the shell's hooks). Main thread only.
 // Every object carries a particle list of 4097 entries; lists are plain data, so the pages of an
-// untouched list are never touched and `lev` costs memory only for what is used.
+// untouched list are never touched and `lev` costs memory only for what is used. `lev` is one
+// record of about 100 MB of address space: it is never copied, only reset (level_reset).
 #pragma once
 #include <cstdint>
 #include <stdexcept>
@@ -19,6 +20,10 @@
 #include "game/framework/particles.h"
 
 constexpr int imax = 128;  // highest index of each object array (129 objects)
+// The inventory strip on the panel: inv_slots slots of inv_slot x inv_slot pixels from (inv_left,
+// inv_top), with a scroll arrow of inv_arrow x inv_slot pixels on either side.
+constexpr float inv_left = 160, inv_top = 535, inv_slot = 60, inv_arrow = 46;
+constexpr int inv_slots = 8;
 constexpr int hsize = 100;
 constexpr int mes_delay = 5000;  // ms a message stays
 constexpr int trans_speed = 4;   // cross-fade step after a change of location
@@ -37,12 +42,7 @@ struct titem {
   float eff_r = 0;
   float eff_x = 0, eff_y = 0;
   bool eff_glint = false;
-  tparticlesystem eff_ps;  // the object's own particles; last, so the fields above share a page
-
-  titem() = default;
-  // Copies copy only the live particles, never the whole list.
-  titem(const titem& o);
-  titem& operator=(const titem& o);
+  tparticlesystem eff_ps;  // the object's own particles (copied live ones only); last, so the fields above share a page
 };
 
 // One pen point of a spell-scroll trace.
@@ -144,6 +144,8 @@ struct tlevel {
   int scr_obj = 0;
 
   tlevel();
+  tlevel(const tlevel&) = delete;
+  tlevel& operator=(const tlevel&) = delete;
 
   // Level files (this file's unit).
   // Loads location `name` from the player's copy (the master copy when ed); failures throw.
@@ -204,6 +206,14 @@ struct tlevel {
 };
 
 extern tlevel lev;
+
+// First-tick flags of the films (intro, outro, credits) and of the final scene: each film starts
+// from its beginning the first time it runs after play or the credits cleared them.
+extern bool cr_started, in_started, out_started, heart_started;
+
+// Puts the level and everything beside it back to its start value: an empty record, no location
+// loaded, the films' flags cleared.
+void level_reset();
 
 // True while the scene objects (hidden objects) in memory are those of location `lev.name`: its
 // last load succeeded. A failed load leaves another location's objects behind, which must not be

@@ -3,6 +3,8 @@
 // Depends on: level, framework. Main thread only.
 #pragma once
 
+// Every close-up's and puzzle's program-lifetime variables back to their start values.
+void minigames_reset();
 // onproc of "wnd_zoomin": one tick of the open close-up.
 void inzoomin();
 // onproc of "wnd_puzzle": one tick of the open puzzle.

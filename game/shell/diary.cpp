@@ -12,9 +12,9 @@
 #include "game/framework/gui.h"
 #include "game/framework/helpers.h"
 #include "game/framework/locfile.h"
+#include "game/framework/player.h"
+#include "game/framework/tickstate.h"
 #include "game/level/level.h"
-#include "game/shell/game.h"
-#include "game/shell/profile.h"
 
 // Module state.
 int diary_plast = 1;
@@ -23,7 +23,7 @@ float pen_x = 0, pen_y = 0;
 
 namespace {
 
-constexpr int max_pages = 32;  // diary_pages holds pages 1..32
+constexpr int max_pages = diary_pagesmax;  // diary_pages holds pages 1..32
 
 // Pages outside 1..diary_max (a damaged profile) show as empty.
 std::string page_name(int page) { return page >= 1 && page <= max_pages && page <= diary_max ? diary_pages[page] : std::string(); }
@@ -52,10 +52,11 @@ void draw_page(int page, uint8_t alpha, uint32_t color) {
 // The pointer is over a page-turn button: a click there turns (or, while writing, only restarts
 // the cross-fade) and is not the click in the book that shows the whole text.
 bool over_arrow() {
-  const ielement* w = ui_el("wnd_diary");
+  const ielement* w = ui_named("wnd_diary");
+  if (!w) return false;
   for (const char* name : {"btn_pleft", "btn_pright"}) {
-    const ielement* b = ui_el(name);
-    if (inrectxy((float)mouse_x(), (float)mouse_y(), w->left + b->left, w->top + b->top, b->width, b->height)) return true;
+    const ielement* b = ui_named(name);
+    if (b && inrectxy((float)mouse_x(), (float)mouse_y(), w->left + b->left, w->top + b->top, b->width, b->height)) return true;
   }
   return false;
 }
@@ -71,11 +72,17 @@ uint32_t diary_color(const std::string& page) {
   return 0;
 }
 
+void diary_reset() {
+  diary_plast = 1;
+  diary_palpha = 255;
+  pen_x = pen_y = 0;
+}
+
 void idiary_on() {
   diary_plast = diary_page;
   diary_palpha = 255;
   diary_hl = false;
-  ui_el("wnd_diary")->visible = true;
+  ui_show("wnd_diary", true);
   mouse_clearstate();
 }
 
@@ -99,16 +106,16 @@ void indiary() {
   // The scribbling sound only while letters are still being written.
   if (diary_length > 0 && !finished && !sfx.isplaying("writing")) sfx.play("writing");
 
-  ui_el("btn_pleft")->disabled = diary_page == 1;
-  ui_el("btn_pright")->disabled = diary_page == diary_max;
+  if (ielement* b = ui_named("btn_pleft")) b->disabled = diary_page == 1;
+  if (ielement* b = ui_named("btn_pright")) b->disabled = diary_page == diary_max;
   ctrl_block = false;
-  ui_el("btn_center")->caption = std::to_string(diary_page);
+  if (ielement* b = ui_named("btn_center")) b->caption = std::to_string(diary_page);
 
   if (lev.name != "outro" && !inrect(false, 90, 50, 620, 420)) {
     cstate = hand;
     if (mouse_click(M_BLEFT) && diary_length > 0) {
       mouse_clearstate();
-      ui_el("wnd_diary")->visible = false;
+      ui_show("wnd_diary", false);
       sfx.play("ui_window_close");
       sfx.stop("writing");
     }

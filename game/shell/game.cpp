@@ -8,6 +8,7 @@
 
 #include "engine/core/app.h"
 #include "engine/core/file.h"
+#include "engine/core/ini.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -20,9 +21,14 @@
 #include "game/framework/audio.h"
 #include "game/framework/batch.h"
 #include "game/framework/gui.h"
+#include "game/framework/hooks.h"
 #include "game/framework/locfile.h"
+#include "game/framework/miss.h"
+#include "game/framework/oldfilm.h"
 #include "game/framework/resources.h"
 #include "game/level/level.h"
+#include "game/minigames/minigames.h"
+#include "game/shell/diary.h"
 #include "game/shell/menus.h"
 #include "game/shell/preload.h"
 #include "game/shell/profile.h"
@@ -31,13 +37,7 @@
 // Module state.
 bool suc = false;
 std::string title;
-std::string cheat = "_brightwater";
-std::string solver = "copperlance";
-bool catch_click = false, shitmouse = false;
-tcstate cstate = normal;
-int salpha = 0;
-tparticlesystem ps_top;
-zglTRenderTarget* tar = nullptr;
+bool shitmouse = false;
 float amp = 0, amp2 = 0;
 int sptime = 0, spa1 = 0, spa2 = 0;
 static std::string datadir;  // test seam: folder holding data/
@@ -52,10 +52,39 @@ static const char* const picture_folders[] = {
 static const char* const scene_tracks[] = {"area1_1", "area1_2", "area1_3", "area2_1", "area2_2",
                                            "area2_3", "area3_1", "area3_2", "area3_3"};
 
-// True when the window of this name exists and is shown (no window tree yet: false).
-static bool shown(const char* name) {
-  int i = ui_find(name);
-  return i < (int)ui.size() && ui[i]->iname == name && ui[i]->visible;
+// True when the window of this name is shown (an unknown name is a noted miss: false).
+static bool shown(const char* name) { return ui_shown(name); }
+
+// The shell's services for the level engine and the mini-games.
+static void hooks_install() {
+  game_hooks.profile_save = profile_save;
+  game_hooks.profile_init_data = profile_init_data;
+  game_hooks.err = err;
+  game_hooks.diary_addpage = diary_addpage;
+  game_hooks.diary_open = idiary_on;
+  game_hooks.instructions_open = [] { ui_show("wnd_instr", true); };
+}
+
+void game_reset() {
+  ui_clear();
+  player_reset();
+  tick_reset();
+  level_reset();
+  minigames_reset();
+  menus_reset();
+  diary_reset();
+  hooks_reset();
+  audio_reset();
+  bat.clear();
+  pen = {0, 0};
+  wf = 0;
+  getalpha_reset();
+  ini_free();
+  miss_reset();
+  suc = false;
+  shitmouse = false;
+  amp = amp2 = 0;
+  sptime = spa1 = spa2 = 0;
 }
 
 void game_setdatadir(const std::string& dir) {
@@ -89,8 +118,9 @@ bool game_setup() {
     return false;
   }
   title = loc.get("title");
-  cheat = "_brightwater";  // the settings in "data.ini" may change both names
-  solver = "copperlance";
+  cheat = cheat_default;  // the settings in "data.ini" may change both names
+  solver = solver_default;
+  hooks_install();
   zgl_getsysdir();
   profile_init();
   profile_read_header();
@@ -156,11 +186,10 @@ static void overlays() {
       int popup = ui_popup;
       ui_popup = -1;
       if (shown("wnd_puzzle") || (shown("wnd_zoomin") && diary_enabled)) {
-        int b = ui_find("btn_diary");
-        if (b < (int)ui.size() && ui[b]->iname == "btn_diary") ui[b]->cycle();
+        if (ielement* b = ui_named("btn_diary")) b->cycle();
       }
       ui_popup = popup;
-      lev.proc_inv(160, 535);
+      lev.proc_inv(inv_left, inv_top);
     }
     lev.proc_mes();
   }
@@ -276,8 +305,7 @@ void activate(bool) {
       log_add("FOCUS NE LOST");
       if (app_work && !opt_fullscreen && zgl_get(ZGL_DESKTOP_WIDTH) == 800 && zgl_get(ZGL_DESKTOP_HEIGHT) == 600) {
         opt_fullscreen = true;
-        int c = ui_find("check_1");
-        if (c < (int)ui.size() && ui[c]->iname == "check_1") ui[c]->checked = true;
+        if (ielement* c = ui_named("check_1")) c->checked = true;
         scr_setoptions(800, 600, 0, true, false);
       }
     }
@@ -332,9 +360,8 @@ void insplash() {
   }
   sptime++;
   if (sptime > 600) {
-    int s = ui_find("wnd_splash"), m = ui_find("wnd_menu");
-    ui[s]->visible = false;
-    ui[m]->visible = true;
+    ui_show("wnd_splash", false);
+    ui_show("wnd_menu", true);
   }
 }
 

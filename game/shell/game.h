@@ -7,26 +7,20 @@
 #pragma once
 #include <string>
 
-#include "game/framework/helpers.h"  // ctrl_block
-#include "game/framework/particles.h"
-
-struct zglTRenderTarget;
-
-enum tcstate { normal = 0, hand = 1, action = 2, walk_left = 3, walk_right = 4, walk_up = 5, walk_down = 6 };
+#include "game/framework/player.h"     // cheat, solver and the options
+#include "game/framework/tickstate.h"  // cstate, salpha, catch_click, ps_top, tar, ctrl_block
 
 extern bool suc;              // start-up finished
 extern std::string title;     // window title (string "title")
-extern std::string cheat;     // player name of the developer mode (setting "developer_name")
-extern std::string solver;    // player name whose S key solves the open puzzle (setting "solver_name")
-extern bool catch_click;      // the left click of this tick
 extern bool shitmouse;        // the focus came back: the next tick starts with a clean mouse
-extern tcstate cstate;        // cursor shape asked for in this tick
-extern int salpha;            // black fade over everything, 255 .. 0, falls by 5 a tick
-extern tparticlesystem ps_top;  // particles above the interface
-extern zglTRenderTarget* tar;   // 800x520 picture of the previous location (level engine)
 extern float amp, amp2;       // phases of the pulsing cursors
 extern int sptime, spa1, spa2;  // splash tick counter and its two fade alphas
 
+// Puts every module of the game back to its start value (the catalogues must have been cleared
+// while the engine ran): the GUI, the player's record, the tick's state, the level, the mini-games,
+// the menus, the diary, the shell's hooks, the INI store and the missing-name notes. Several runs
+// of the game share one process in tests.
+void game_reset();
 // Test seam: the folder holding "data/" (default: found beside the executable).
 void game_setdatadir(const std::string& dir);
 // Finds the data folder and makes the folder holding it the working directory.

@@ -28,14 +28,32 @@ int gta = 0;
 zglTGrid2D gsilk, gtitle;
 zglTCamera2D menu_cam;
 int tutp = 1;
-bool cr_started = false, in_started = false, out_started = false, heart_started = false;
 
 namespace {
 
 constexpr uint32_t click_color = 0xD7AF34;
 
-void show(const char* name, bool visible) { ui_el(name)->visible = visible; }
-bool shown(const char* name) { return ui_el(name)->visible; }
+void show(const char* name, bool visible) { ui_show(name, visible); }
+bool shown(const char* name) { return ui_shown(name); }
+
+// Fields by element name; an unknown name is a noted miss that reads empty and writes nothing.
+void set_disabled(const char* name, bool disabled) {
+  if (ielement* e = ui_named(name)) e->disabled = disabled;
+}
+void set_caption(const char* name, const std::string& text) {
+  if (ielement* e = ui_named(name)) e->caption = text;
+}
+std::string caption_of(const char* name) {
+  const ielement* e = ui_named(name);
+  return e ? e->caption : std::string();
+}
+void set_checked(const char* name, bool checked) {
+  if (ielement* e = ui_named(name)) e->checked = checked;
+}
+bool checked(const char* name) {
+  const ielement* e = ui_named(name);
+  return e && e->checked;
+}
 
 // Width of a text in a catalogue font (0 for an unknown font).
 float textwidth(const char* font, const std::string& text) { return text_getwidth(fonts.get(font), text); }
@@ -54,12 +72,11 @@ void wave_grid(zglTGrid2D& g, const char* picture, int cols, int rows, float amp
 
 // Bar position (0..width) <-> volume in per cent.
 int bar_volume(const char* name) {
-  const ielement* b = ui_el(name);
-  return b->width > 0 ? (int)std::lround(b->pos / (b->width / 100)) : 0;
+  const ielement* b = ui_named(name);
+  return b && b->width > 0 ? (int)std::lround(b->pos / (b->width / 100)) : 0;
 }
 void bar_setvolume(const char* name, int volume) {
-  ielement* b = ui_el(name);
-  b->pos = b->width / 100 * volume;
+  if (ielement* b = ui_named(name)) b->pos = b->width / 100 * volume;
 }
 
 // Pushes the option volumes into the audio catalogues.
@@ -74,7 +91,7 @@ void push_volumes() {
 
 // Clears the profile window's edit box and restarts typing.
 void clear_edit() {
-  ui_el("edit_1")->caption.clear();
+  set_caption("edit_1", "");
   key_beginreadtext("", -1);
 }
 
@@ -82,8 +99,16 @@ bool desktop_is_800x600() { return scr_desktopw() == 800 && scr_desktoph() == 60
 
 }  // namespace
 
+void menus_reset() {
+  tm = fx = 0;
+  gta = 0;
+  gsilk = gtitle = zglTGrid2D();
+  menu_cam = zglTCamera2D();
+  tutp = 1;
+}
+
 void show_msg(const std::string& key) {
-  ui_el("memo_m")->caption = loc.get(key);
+  set_caption("memo_m", loc.get(key));
   show("wnd_msg", true);
 }
 
@@ -140,10 +165,11 @@ void iplay() {
   if (!level_available(lev_current == "credits" ? "outro" : lev_current)) return;
   show("btn_yes", true);
   show("btn_no", true);
-  ielement* instr = ui_el("wnd_instr");
-  instr->visible = false;
-  instr->popup = true;
-  instr->dark = 128;
+  if (ielement* instr = ui_named("wnd_instr")) {
+    instr->visible = false;
+    instr->popup = true;
+    instr->dark = 128;
+  }
   in_started = cr_started = out_started = heart_started = false;
   show("wnd_game", true);
   show("wnd_menu", false);
@@ -192,15 +218,16 @@ void itutorial_right() {
 void itutorial_off() { show("wnd_tutorial", false); }
 
 void itutorial_proc() {
-  const ielement* w = ui_el("wnd_tutorial");
+  const ielement* w = ui_named("wnd_tutorial");
+  if (!w) return;
   const float l = w->left, t = w->top;
   const std::string n = std::to_string(tutp);
   bat.draw("gwnd_opt", l, t);
   bat.draw("tut" + n, 275, t + 55 - 8);
   bat.draw("tutb", l + 60, t + 49 - 8);
   bat.textrect("hand", l + 50 - 5, t + 160 - 8, w->width - 100 + 10, w->height, loc.get("tut" + n), 0x12, -1, 0.8f, 255, 0);
-  ui_el("btn_11")->disabled = tutp <= 1;
-  ui_el("btn_12")->disabled = tutp >= 5;
+  set_disabled("btn_11", tutp <= 1);
+  set_disabled("btn_12", tutp >= 5);
 }
 
 // ---- Exit ----
@@ -212,30 +239,26 @@ void iexit() { zgl_exit(); }
 // ---- Profiles ----
 
 void iprof() {
-  ielement* list = ui_el("list_1");
-  list->list = opt_plist;
-  list->selected = opt_player.empty() ? -1 : fl_exists(list->list, opt_player);
+  if (ielement* list = ui_named("list_1")) {
+    list->list = opt_plist;
+    list->selected = opt_player.empty() ? -1 : fl_exists(list->list, opt_player);
+  }
   clear_edit();
   show("wnd_prof", true);
 }
 
 void iprof_proc() {
-  ielement* ok = ui_el("btn_8");
-  ielement* del = ui_el("btn_9");
-  const ielement* list = ui_el("list_1");
-  ok->disabled = false;
-  del->disabled = false;
-  ui_el("memo_wc")->caption.clear();
-  if (ui_el("edit_1")->caption.empty() && list->list.count == 0) ok->disabled = true;
-  if (list->list.count == 0) {
-    del->disabled = true;
-    ui_el("memo_wc")->caption = loc.get("welcome");
-  }
+  const ielement* list = ui_named("list_1");
+  const bool empty = !list || list->list.count == 0;
+  set_disabled("btn_8", empty && caption_of("edit_1").empty());
+  set_disabled("btn_9", empty);
+  set_caption("memo_wc", empty ? loc.get("welcome") : std::string());
 }
 
 bool iadd_prof() {
-  ielement* list = ui_el("list_1");
-  const std::string name = ui_el("edit_1")->caption;
+  ielement* list = ui_named("list_1");
+  if (!list) return false;
+  const std::string name = caption_of("edit_1");
   switch (profile_create(name)) {
     case profile_exists:
       list->selected = fl_exists(list->list, name);
@@ -259,8 +282,9 @@ bool iadd_prof() {
 }
 
 void iprof_off() {
-  if (!ui_el("edit_1")->caption.empty() && !iadd_prof()) return;
-  const ielement* list = ui_el("list_1");
+  if (!caption_of("edit_1").empty() && !iadd_prof()) return;
+  const ielement* list = ui_named("list_1");
+  if (!list) return;
   if (list->selected < 0 || list->selected >= list->list.count) return;  // nothing chosen: ignore the click
   opt_player = list->list.items[list->selected];
   profile_read();
@@ -271,15 +295,15 @@ void iprof_off() {
 }
 
 void idelete_conf() {
-  ui_el("memo_dc")->caption = loc.get("delete_conf");
+  set_caption("memo_dc", loc.get("delete_conf"));
   show("wnd_dconf", true);
 }
 
 void idelete_close() { show("wnd_dconf", false); }
 
 void idelete_prof() {
-  ielement* list = ui_el("list_1");
-  if (list->selected >= 0 && list->selected < list->list.count) {
+  ielement* list = ui_named("list_1");
+  if (list && list->selected >= 0 && list->selected < list->list.count) {
     profile_delete(list->list.items[list->selected]);
     list->list = opt_plist;
     list->selected = 0;
@@ -293,8 +317,8 @@ void iopt() {
   bar_setvolume("bar_1", opt_mvolume);
   bar_setvolume("bar_2", opt_svolume);
   bar_setvolume("bar_3", opt_evolume);
-  ui_el("check_1")->checked = opt_fullscreen;
-  ui_el("check_2")->checked = opt_ccursor;
+  set_checked("check_1", opt_fullscreen);
+  set_checked("check_2", opt_ccursor);
   show("wnd_opt", true);
   show("wnd_pause", false);
 }
@@ -313,7 +337,7 @@ void ionbar3() { env.play("accept", false); }
 
 void icheckres() {
   if (!desktop_is_800x600()) return;
-  ui_el("check_1")->checked = true;
+  set_checked("check_1", true);
   show_msg("resolution");
 }
 
@@ -321,8 +345,8 @@ void iopt_off() {
   opt_mvolume = bar_volume("bar_1");
   opt_svolume = bar_volume("bar_2");
   opt_evolume = bar_volume("bar_3");
-  opt_fullscreen = ui_el("check_1")->checked;
-  opt_ccursor = ui_el("check_2")->checked;
+  opt_fullscreen = checked("check_1");
+  opt_ccursor = checked("check_2");
   profile_save();
   opt_update();
   imenu();
@@ -371,7 +395,8 @@ void iq_hint() {
 }
 
 void inqhint() {
-  const ielement* w = ui_el("wnd_qhint");
+  const ielement* w = ui_named("wnd_qhint");
+  if (!w) return;
   const float l = w->left, t = w->top;
   bat.draw("gwnd_qhint", l, t);
   bat.textout("ui_font", l + 230, t + 250, loc.get("click_cont"), 0x22, -1, 1, 255, click_color);
@@ -396,7 +421,8 @@ void iho_hint() { lev.ho_hint(); }
 
 void inpopup() {
   lev.popup_length += 0.5f;
-  const ielement* w = ui_el("wnd_popup");
+  const ielement* w = ui_named("wnd_popup");
+  if (!w) return;
   const float l = w->left, t = w->top;
   const zglTFont* font = fonts.get("ui_font");
   const float fh = font ? (float)font->maxheight : 0;
@@ -431,7 +457,8 @@ void inhelp() {
     show("wnd_help", false);
     return;
   }
-  const ielement* w = ui_el("wnd_help");
+  const ielement* w = ui_named("wnd_help");
+  if (!w) return;
   const float l = w->left, t = w->top;
   bat.draw("gwnd_conf", l, t);
   bat.textrect("hand", l + 50, t, 284, 240, loc.get("puz_" + lev.puz_name), 0x22, -1, 1, 255, 0);
@@ -541,7 +568,7 @@ void ininstr() {
       if (mouse_click(M_BLEFT)) {
         sfx.play("ui_window_close");
         opt_inum = 6;
-        ui_el("wnd_instr")->popup = false;
+        if (ielement* w = ui_named("wnd_instr")) w->popup = false;
         mouse_clearstate();
       }
       break;
@@ -562,13 +589,13 @@ void ininstr() {
 void instr_yes() {
   show("btn_yes", false);
   show("btn_no", false);
-  ui_el("wnd_instr")->dark = 0;
+  if (ielement* w = ui_named("wnd_instr")) w->dark = 0;
   opt_inum = 2;
 }
 
 void instr_no() {
   show("wnd_instr", false);
-  ui_el("wnd_instr")->dark = 0;
+  if (ielement* w = ui_named("wnd_instr")) w->dark = 0;
   lev.task_show = true;
 }
 
@@ -581,7 +608,7 @@ namespace {
 // underscore) are taken.
 std::string editor_name(const char* window, const char* edit, bool plain) {
   show(window, false);
-  const std::string name = ui_el(edit)->caption;
+  const std::string name = caption_of(edit);
   if (plain)
     for (char c : name)
       if (!std::isalnum((unsigned char)c) && c != '_') return std::string();

@@ -17,9 +17,9 @@ extern zglTGrid2D gsilk, gtitle;
 extern zglTCamera2D menu_cam;
 // Current help page (1..5).
 extern int tutp;
-// Cut-scene flags (credits, intro, outro, heart), cleared when play starts.
-extern bool cr_started, in_started, out_started, heart_started;
 
+// The menu animation and the help page back to their start values.
+void menus_reset();
 // Shows "wnd_msg" with the text of a string-table key.
 void show_msg(const std::string& key);
 

@@ -12,38 +12,16 @@
 #include "game/framework/gui.h"
 #include "game/framework/locfile.h"
 #include "game/level/level.h"
-#include "game/shell/game.h"
+#include "game/shell/game.h"  // title
 
-// Module state.
-std::string appdata;
-std::string opt_player;
-TF_list opt_plist;
-int opt_mvolume = 25, opt_svolume = 75, opt_evolume = 50, opt_inum = 1;
-bool opt_fullscreen = true, opt_ccursor = true, opt_tut = false;
-std::string lev_current = "intro";
-
-bool diary_enabled = false, diary_hl = false;
-int diary_max = 1, diary_page = 1;
-float diary_length = 5000;
-std::string diary_pages[33];
-
+// The globals of a profile live in the player record (player.h); this module reads and writes them.
 static const int profile_max = 6;         // profiles side by side
 static const int profile_namemax = 64;    // characters of a profile name (a folder name)
-static const int diary_pagesmax = 32;     // highest diary page index
 // The section of the game's settings: its name has a space, so no profile's section can take it.
+// The reserved names as shipped (cheat_default, solver_default) are written there for a user to find.
 static const char* const settings = "game settings";
 
-// The reserved names as shipped; "data.ini" may change them (section "game settings").
-static const char* const developer_default = "_brightwater";
-static const char* const solver_default = "copperlance";
-
 static std::string datafile() { return appdata + "data.ini"; }
-
-// The element named n, or null (ui_find answers element 0 for unknown names).
-static ielement* ui_named(const std::string& n) {
-  int i = ui_find(n);
-  return i >= 0 && i < (int)ui.size() && ui[i]->iname == n ? ui[i].get() : nullptr;
-}
 
 static int clampi(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
@@ -114,7 +92,7 @@ void profile_read_header() {
     opt_player.clear();
   }
   // An empty reserved name switches its mode off: no profile name contains "/".
-  cheat = ini_iskey(settings, "developer_name") ? ini_readkeystr(settings, "developer_name") : developer_default;
+  cheat = ini_iskey(settings, "developer_name") ? ini_readkeystr(settings, "developer_name") : cheat_default;
   solver = ini_iskey(settings, "solver_name") ? ini_readkeystr(settings, "solver_name") : solver_default;
   if (cheat.empty()) cheat.assign(1, '/');
   if (solver.empty()) solver.assign(1, '/');
@@ -200,7 +178,7 @@ void profile_read() {
 static void write_header() {
   fl_to_ini(opt_plist, "players", "opt_plist", '/');
   ini_writekeystr("players", "opt_player", opt_player);
-  if (!ini_iskey(settings, "developer_name")) ini_writekeystr(settings, "developer_name", developer_default);
+  if (!ini_iskey(settings, "developer_name")) ini_writekeystr(settings, "developer_name", cheat_default);
   if (!ini_iskey(settings, "solver_name")) ini_writekeystr(settings, "solver_name", solver_default);
 }
 
@@ -351,11 +329,3 @@ void profile_delete(const std::string& name) {
   profile_save_header();
 }
 
-void ini_delpart(const std::string& k) { ini_delpart_in(opt_player + "_data", k); }
-
-int is_page(const std::string& p) {
-  int n = clampi(diary_max, 0, diary_pagesmax);
-  for (int i = 0; i <= n; i++)
-    if (diary_pages[i] == p) return i;
-  return -1;
-}

@@ -2,24 +2,13 @@
 // ($XDG_DATA_HOME/Orvanta/<title>/): "data.ini" for all profiles and one folder per profile with
 // copies of the level and scene files. Profile names read from "data.ini" are outside input and are
 // never used as paths unless they are plain names (letters, digits, underscore).
-// Depends on: ini, file, helpers, locfile, level (progress fields). Main thread only.
+// The globals live in the framework's player record (player.h), below the level engine.
+// Depends on: ini, file, helpers, locfile, player, level (progress fields). Main thread only.
 #pragma once
 #include <string>
 
 #include "game/framework/helpers.h"
-
-extern std::string appdata;       // the game's per-user folder, ending in "/"
-extern std::string opt_player;    // current profile, empty when there is none
-extern TF_list opt_plist;         // every profile name in creation order
-extern int opt_mvolume, opt_svolume, opt_evolume, opt_inum;
-extern bool opt_fullscreen, opt_ccursor, opt_tut;
-extern std::string lev_current;
-
-// Diary progress (kept with the profile).
-extern bool diary_enabled, diary_hl;
-extern int diary_max, diary_page;
-extern float diary_length;
-extern std::string diary_pages[33];
+#include "game/framework/player.h"  // the globals read and written here
 
 // Finds (and creates) the per-user folder of the game; sets appdata.
 void profile_init();
@@ -53,7 +42,3 @@ tprofile_result profile_create(const std::string& name);
 // Deletes a profile's sections and folder and removes it from opt_plist; opt_player := the first
 // remaining profile (empty when none).
 void profile_delete(const std::string& name);
-// Deletes every key of the current player's "_data" section whose name begins with k.
-void ini_delpart(const std::string& k);
-// Index of the first collected diary page named p (0 .. diary_max), -1 if none.
-int is_page(const std::string& p);

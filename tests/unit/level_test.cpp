@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "game/framework/hooks.h"
 #include "game/level/level.h"
 #include "game/shell/profile.h"
 
@@ -41,8 +42,10 @@ struct PlayerCopy : testing::Test {
     opt_player = "Tess";
     spit(dir + "Tess/levels/house.cfg", "2\r\nq_pbox\r\n400.75\r\n300.5\r\nzoomin\r\nq_cup\r\n10\r\n20\r\nitem\r\n");
     log_quiet(true);
+    game_hooks.profile_save = profile_save;  // as the shell installs it at start
   }
   void TearDown() override {
+    hooks_reset();
     log_quiet(false);
     appdata = saved_appdata;
     opt_player = saved_player;
