@@ -20,36 +20,13 @@
 #include "game/shell/menus.h"
 #include "game/shell/profile.h"
 #include "harness.h"
-#include "support/pngwrite.h"
 
 using namespace harness;
 
 namespace {
 
-// Window pixel of a logical point: choosing a profile applies its display option, so the window
-// may be full screen at the desktop size with the 800x600 picture letterboxed into it.
-int wx(float x) { return (int)std::lround(x * scr_rescx + scr_addcx); }
-int wy(float y) { return (int)std::lround(y * scr_rescy + scr_addcy); }
-// A click at a logical point.
-void click_at(float x, float y) { click(wx(x), wy(y)); }
-
-// Screen centre of a control: its window's position plus its own rectangle.
-void click_el(const std::string& name) {
-  ielement* e = el(name);
-  ASSERT_NE(e, nullptr) << name;
-  const ielement* w = ui[e->parent].get();
-  click_at(w->left + e->left + e->width / 2, w->top + e->top + e->height / 2);
-}
-
-// Two clicks past the splash onto the menu.
-void skip_splash() {
-  tick();
-  click_at(400, 300);
-  tick();
-  click_at(400, 300);
-  tick(2);
-  ASSERT_TRUE(shown("wnd_menu"));
-}
+// Choosing a profile applies its display option, so the window may be full screen at the desktop
+// size with the 800x600 picture letterboxed into it: the harness's verbs take logical points.
 
 // Types a name into the profile window and presses OK.
 void enter_name(const std::string& name) {
@@ -57,21 +34,6 @@ void enter_name(const std::string& name) {
   tick();
   click_el("btn_8");
   tick(2);
-}
-
-// Presses the left button at (x, y) and keeps it held.
-void press(int x, int y) {
-  plat_pointer_inject(true, wx(x), wy(y), 1);
-  app_on_button(0, true, false);
-}
-// Moves the held pointer.
-void drag(int x, int y) {
-  plat_pointer_inject(true, wx(x), wy(y), 1);
-  mouse_clearstate();  // a new pointer sample
-}
-void release(int x, int y) {
-  plat_pointer_inject(true, wx(x), wy(y), 0);
-  app_on_button(0, false, false);
 }
 
 // Screen x of a bar position and the bar's vertical middle.
@@ -269,18 +231,18 @@ TEST(Options, SlidersChangeTheVolumesAtOnceAndOkStoresThem) {
     ASSERT_TRUE(shown("wnd_opt"));
     EXPECT_FLOAT_EQ(el("bar_1")->pos, 256.0f / 100 * 25);
     // Drag the music knob to 75 % of the bar.
-    press(bar_x("bar_1", 100), bar_y("bar_1"));
+    press_at(bar_x("bar_1", 100), bar_y("bar_1"));
     tick();
-    drag(bar_x("bar_1", 192), bar_y("bar_1"));
+    drag_to(bar_x("bar_1", 192), bar_y("bar_1"));
     tick(2);
     EXPECT_EQ(bgm.volume, 75);
     EXPECT_EQ(opt_mvolume, 25);  // stored only on OK
-    release(bar_x("bar_1", 192), bar_y("bar_1"));
+    release_at(bar_x("bar_1", 192), bar_y("bar_1"));
     tick();
     // Releasing the effects slider plays the sample at the new level.
-    press(bar_x("bar_2", 64), bar_y("bar_2"));
+    press_at(bar_x("bar_2", 64), bar_y("bar_2"));
     tick();
-    release(bar_x("bar_2", 64), bar_y("bar_2"));
+    release_at(bar_x("bar_2", 64), bar_y("bar_2"));
     tick();
     EXPECT_EQ(sfx.volume, 25);
     EXPECT_EQ(sfx.isplaying("accept"), 1);
@@ -379,10 +341,10 @@ TEST(Instructions, SixStepsFromTheWelcomeToTheInventory) {
     tick(2);
     ASSERT_TRUE(shown("wnd_instr"));
     EXPECT_EQ(opt_inum, 1);
-    // The post box needs a picture for its hit rectangle (level pictures are not in the test data).
-    const std::string dir = tempdir("pictures");
-    ASSERT_TRUE(pngwrite::write(dir + "q_pbox.png", 64, 64, std::vector<uint32_t>(64 * 64, 0xFF806040)));
-    images.add(dir, "q_pbox.png");
+    // The post box needs a picture for its hit rectangle and its close-up one for the close-up's
+    // size (level pictures are not in the test data).
+    ASSERT_TRUE(add_picture("q_pbox", 64, 64, 0xFF806040));
+    ASSERT_TRUE(add_picture("z_q_pbox", 300, 200, 0xFF806040));
 
     click_el("btn_yes");
     tick(2);

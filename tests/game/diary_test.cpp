@@ -10,6 +10,7 @@
 #include "game/framework/batch.h"
 #include "game/framework/gui.h"
 #include "game/framework/locfile.h"
+#include "game/framework/resources.h"
 #include "game/level/level.h"
 #include "game/shell/diary.h"
 #include "game/shell/game.h"
@@ -23,13 +24,6 @@ namespace {
 const char* const text1 = "The first page, long since written.";
 const char* const text2 = "A second page that writes itself letter by letter while the pen glides along.";
 
-void click_el(const std::string& name) {
-  ielement* e = el(name);
-  ASSERT_NE(e, nullptr) << name;
-  const ielement* w = ui[e->parent].get();
-  click((int)(w->left + e->left + e->width / 2), (int)(w->top + e->top + e->height / 2));
-}
-
 // A player with one written page; the diary open (its button belongs to the level engine's panel).
 void open_diary_with_one_page() {
   ASSERT_EQ(profile_create("Anna"), profile_created);
@@ -37,11 +31,10 @@ void open_diary_with_one_page() {
   loc.add("page_q_albert1", text2);
   diary_pages[1] = "q_anna1";
   diary_enabled = true;
-  tick();
-  click(400, 300);  // past the splash
-  tick();
-  click(400, 300);
-  tick(2);
+  // The pages' pictures, where the built data has none yet.
+  for (const char* page : {"page_q_anna1", "page_q_albert1"})
+    if (!images.find(page)) ASSERT_TRUE(add_picture(page, 320, 400, 0xFFD8C8A0));
+  ASSERT_TRUE(skip_splash());
   ASSERT_TRUE(shown("wnd_menu"));
   idiary_on();
   tick();
@@ -62,7 +55,7 @@ TEST(Diary, OnePageBothArrowsDisabled) {
 TEST(Diary, NewPageWritesItselfWithThePenAndAClickShowsItWhole) {
   ASSERT_TRUE(run([] {
     open_diary_with_one_page();
-    click(760, 300);  // outside the book: closes
+    click_at(760, 300);  // outside the book: closes
     tick();
     ASSERT_FALSE(shown("wnd_diary"));
 
@@ -94,7 +87,7 @@ TEST(Diary, NewPageWritesItselfWithThePenAndAClickShowsItWhole) {
     EXPECT_LT(diary_length, 100);  // still writing
 
     // A click inside the book shows the whole text; the writing stops.
-    click(500, 300);
+    click_at(500, 300);
     tick(2);
     EXPECT_GE(diary_length, 5000);
     EXPECT_FLOAT_EQ(pen.x, 800);
@@ -120,11 +113,11 @@ TEST(Diary, DuringTheOutroAClickOutsideTheBookDoesNotClose) {
   ASSERT_TRUE(run([] {
     open_diary_with_one_page();
     lev.name = "outro";
-    click(760, 300);
+    click_at(760, 300);
     tick(2);
     EXPECT_TRUE(shown("wnd_diary"));
     lev.name = "house";
-    click(760, 300);
+    click_at(760, 300);
     tick(2);
     EXPECT_FALSE(shown("wnd_diary"));
   }));

@@ -23,24 +23,13 @@ static options user_options(const std::string& user) {
   return o;
 }
 
-// Screen centre of a control: its window's position plus its own rectangle.
-static void click_el(const std::string& name) {
-  ielement* e = el(name);
-  ASSERT_NE(e, nullptr) << name;
-  ielement* w = ui[e->parent].get();
-  click((int)(w->left + e->left + e->width / 2), (int)(w->top + e->top + e->height / 2));
-}
-
 TEST(Profile, NewPlayerCreatesAProfileThroughTheProfileWindow) {
   std::string user = tempdir("user");
   std::string app = appdir(user);
   ASSERT_TRUE(run(
       [&] {
+        ASSERT_TRUE(skip_splash());
         tick();
-        click(400, 300);
-        tick();
-        click(400, 300);
-        tick(3);
         ASSERT_TRUE(shown("wnd_menu"));
         EXPECT_TRUE(shown("wnd_prof"));  // no profile yet: the window opens by itself
         EXPECT_TRUE(el("btn_8")->disabled);

@@ -19,22 +19,11 @@
 
 using namespace harness;
 
-static void click_el(const std::string& name) {
-  ielement* e = el(name);
-  ASSERT_NE(e, nullptr) << name;
-  ielement* w = ui[e->parent].get();
-  click((int)(w->left + e->left + e->width / 2), (int)(w->top + e->top + e->height / 2));
-}
-
 // Past the splash onto the menu of an existing profile whose current scene is `scene`.
 static void to_menu(const std::string& scene) {
   ASSERT_EQ(profile_create("Anna"), profile_created);
   lev_current = scene;
-  tick();
-  click(400, 300);
-  tick();
-  click(400, 300);
-  tick(2);
+  ASSERT_TRUE(skip_splash());
   ASSERT_TRUE(shown("wnd_menu"));
   ASSERT_FALSE(shown("wnd_prof"));
 }

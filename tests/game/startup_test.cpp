@@ -72,13 +72,13 @@ TEST(Startup, SplashFadesInAndTwoClicksReachTheMenu) {
     tick(80);
     EXPECT_GT(brightness(pixel(400, 300)) + brightness(pixel(200, 200)), 30);
     frame(shot("splash1.png"));
-    click(400, 300);
+    click_at(400, 300);
     tick();
     EXPECT_EQ(sptime, 301);  // the second logo
     EXPECT_TRUE(shown("wnd_splash"));
     tick(80);
     frame(shot("splash2.png"));
-    click(400, 300);
+    click_at(400, 300);
     tick();
     EXPECT_FALSE(shown("wnd_splash"));
     EXPECT_TRUE(shown("wnd_menu"));
