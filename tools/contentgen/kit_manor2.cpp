@@ -475,6 +475,63 @@ void motes(cairo_t* cr, double x, double y, double w, double h, int count, rgba 
   }
 }
 
+void gas_lantern(cairo_t* cr, double x, double y, double s, bool lit) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, s, s);
+  // Foot: a wide brass plate on a low drum.
+  cairo_save(cr);
+  cairo_scale(cr, 1, 0.3);
+  cairo_arc(cr, 0, -4, 15, 0, 2 * M_PI);
+  cairo_restore(cr);
+  brass_path(cr, -15, 0, 15, 0);
+  cairo_new_path(cr);
+  cairo_rectangle(cr, -12, -10, 24, 8);
+  brass_path(cr, -12, 0, 12, 0);
+  cairo_new_path(cr);
+  // Globe.
+  cairo_move_to(cr, -9, -10);
+  cairo_curve_to(cr, -16, -20, -15, -36, -8, -42);
+  cairo_line_to(cr, 8, -42);
+  cairo_curve_to(cr, 15, -36, 16, -20, 9, -10);
+  cairo_close_path(cr);
+  if (lit) {
+    cairo_pattern_t* g = cairo_pattern_create_radial(0, -24, 1, 0, -26, 16);
+    cairo_pattern_add_color_stop_rgb(g, 0, 1, 0.98, 0.85);
+    cairo_pattern_add_color_stop_rgb(g, 0.45, 1, 0.78, 0.40);
+    cairo_pattern_add_color_stop_rgb(g, 1, 0.78, 0.42, 0.16);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+  } else {
+    lin_stops(cr, -15, 0, 15, 0,
+              {{0, rgba{0.25, 0.28, 0.36, 0.9}}, {0.3, rgba{0.75, 0.8, 0.9, 0.75}}, {0.55, rgba{0.3, 0.33, 0.42, 0.8}},
+               {1, rgba{0.12, 0.12, 0.18, 0.95}}});
+    cairo_fill(cr);
+  }
+  // The burner rod inside and the glass's highlight.
+  cairo_rectangle(cr, -1.5, -30, 3, 20);
+  brass_path(cr, -1.5, 0, 1.5, 0);
+  cairo_new_path(cr);
+  cairo_move_to(cr, -9, -16), cairo_curve_to(cr, -12, -24, -11, -32, -7, -37);
+  cairo_set_source_rgba(cr, 1, 1, 1, lit ? 0.5 : 0.35);
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
+  // Cap and chimney, ring handle.
+  cairo_move_to(cr, -10, -42), cairo_line_to(cr, 10, -42), cairo_line_to(cr, 5, -49), cairo_line_to(cr, -5, -49);
+  cairo_close_path(cr);
+  brass_path(cr, -10, 0, 10, 0);
+  cairo_new_path(cr);
+  cairo_rectangle(cr, -3, -53, 6, 4);
+  brass_path(cr, -3, 0, 3, 0);
+  cairo_new_path(cr);
+  cairo_arc(cr, 0, -57, 5, 0, 2 * M_PI);
+  cairo_set_source_rgba(cr, 0.55, 0.38, 0.14, 1);
+  cairo_set_line_width(cr, 1.8);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
 void flame(cairo_t* cr, double x, double y, double h, double lean) {
   lantern_glow(cr, x, y - h * 0.5, h * 2.2, h * 2.2, look::amber, 0.35);
   auto shape = [&](double k) {

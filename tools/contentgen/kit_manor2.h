@@ -96,6 +96,9 @@ void hook(cairo_t* cr, double x, double y);
 void cobweb(cairo_t* cr, double x, double y, double r, double a0, double a1, double alpha, uint64_t seed);
 // Dust motes in a rectangle.
 void motes(cairo_t* cr, double x, double y, double w, double h, int count, rgba colour, uint64_t seed);
+// The manor's gas lantern (brass foot and cap, ring handle, a tall glass globe) standing with its
+// base at (x, y), about 60 * s tall; lit fills the globe with a warm light.
+void gas_lantern(cairo_t* cr, double x, double y, double s, bool lit);
 // A flame at (x, y) (its base), height h: white core, amber body, soft halo.
 void flame(cairo_t* cr, double x, double y, double h, double lean = 0);
 

@@ -1386,38 +1386,8 @@ void cat(cairo_t* cr, uint64_t seed, int pose) {
 
 // The empty gas lantern standing on the footstool.
 void lantern(cairo_t* cr) {
-  double cx = 440, base = 436;
-  blot(cr, cx + 4, base, 16, 4, rgba{0, 0, 0, 0.6});
-  // Base, glass globe, top cap, handle.
-  poly(cr, {cx - 14, base, cx + 14, base, cx + 12, base - 8, cx - 12, base - 8});
-  lin(cr, cx - 14, 0, cx + 14, 0, rgba{0.2, 0.25, 0.2, 1}, rgba{0.05, 0.07, 0.06, 1});
-  cairo_fill(cr);
-  cairo_move_to(cr, cx - 10, base - 8);
-  cairo_curve_to(cr, cx - 15, base - 18, cx - 15, base - 30, cx - 9, base - 38);
-  cairo_line_to(cr, cx + 9, base - 38);
-  cairo_curve_to(cr, cx + 15, base - 30, cx + 15, base - 18, cx + 10, base - 8);
-  cairo_close_path(cr);
-  lin_stops(cr, cx - 14, 0, cx + 14, 0,
-            {{0, rgba{0.4, 0.45, 0.5, 0.7}}, {0.3, rgba{0.85, 0.9, 0.95, 0.55}}, {0.6, rgba{0.3, 0.33, 0.4, 0.6}}, {1, rgba{0.15, 0.15, 0.2, 0.8}}});
-  cairo_fill(cr);
-  for (double x : {-8.0, 0.0, 8.0}) {
-    cairo_move_to(cr, cx + x, base - 8);
-    cairo_line_to(cr, cx + x * 1.05, base - 38);
-  }
-  cairo_set_source_rgba(cr, 0.12, 0.14, 0.12, 1);
-  cairo_set_line_width(cr, 1.6);
-  cairo_stroke(cr);
-  rect(cr, cx - 3, base - 20, 6, 10);
-  fillc(cr, rgba{0.3, 0.25, 0.2, 0.8});
-  poly(cr, {cx - 11, base - 38, cx + 11, base - 38, cx + 5, base - 46, cx - 5, base - 46});
-  lin(cr, cx - 11, 0, cx + 11, 0, rgba{0.22, 0.28, 0.22, 1}, rgba{0.05, 0.07, 0.06, 1});
-  cairo_fill(cr);
-  cairo_arc(cr, cx, base - 48, 3, 0, 2 * M_PI);
-  fillc(cr, rgba{0.1, 0.12, 0.1, 1});
-  cairo_arc(cr, cx, base - 42, 13, M_PI * 1.1, M_PI * 1.9);
-  cairo_set_source_rgba(cr, 0.15, 0.15, 0.15, 1);
-  cairo_set_line_width(cr, 1.6);
-  cairo_stroke(cr);
+  blot(cr, 444, 437, 18, 4, rgba{0, 0, 0, 0.6});
+  gas_lantern(cr, 440, 436, 0.82, false);
 }
 
 // Fly swatter leaning in the window: wire handle, a square of woven mesh.
@@ -1533,9 +1503,10 @@ void trapdoor_lid(cairo_t* cr, uint64_t seed) {
   cairo_stroke(cr);
 }
 
-// A wax seal lying on the rug.
+// A wax seal lying on the rug: green wax with a leaf pressed in (the fifth of the fourteen).
 void seal(cairo_t* cr, uint64_t seed) {
   double x = 343, y = 428, r = 13;
+  rgba wax{0.42, 0.54, 0.13, 1};
   blot(cr, x + 2, y + 5, 16, 6, rgba{0, 0, 0, 0.6});
   cairo_save(cr);
   cairo_translate(cr, x, y);
@@ -1548,20 +1519,27 @@ void seal(cairo_t* cr, uint64_t seed) {
   }
   cairo_close_path(cr);
   cairo_pattern_t* g = cairo_pattern_create_radial(-r * 0.35, -r * 0.4, r * 0.1, 0, 0, r * 1.05);
-  cairo_pattern_add_color_stop_rgb(g, 0, 0.95, 0.45, 0.35);
-  cairo_pattern_add_color_stop_rgb(g, 0.5, 0.62, 0.1, 0.1);
-  cairo_pattern_add_color_stop_rgb(g, 1, 0.25, 0.03, 0.04);
+  cairo_pattern_add_color_stop_rgb(g, 0, 0.75, 0.85, 0.35);
+  cairo_pattern_add_color_stop_rgb(g, 0.5, wax.r, wax.g, wax.b);
+  cairo_pattern_add_color_stop_rgb(g, 1, 0.12, 0.16, 0.04);
   cairo_set_source(cr, g);
   cairo_fill(cr);
   cairo_pattern_destroy(g);
-  cairo_arc(cr, 0, 0, r * 0.62, 0, 2 * M_PI);
-  cairo_set_source_rgba(cr, 0.3, 0.04, 0.05, 0.8);
+  cairo_arc(cr, 0, 0, r * 0.7, 0, 2 * M_PI);
+  cairo_set_source_rgba(cr, 0.12, 0.16, 0.04, 0.8);
   cairo_set_line_width(cr, 1.2);
   cairo_stroke(cr);
-  path_star(cr, 0, 0, r * 0.42, r * 0.17, 5);
-  cairo_set_source_rgba(cr, 0.3, 0.04, 0.05, 0.85);
-  cairo_fill(cr);
+  cairo_scale(cr, 0.3, 0.3);
+  cairo_move_to(cr, -14, 14);
+  cairo_curve_to(cr, -16, -6, 2, -16, 16, -16);
+  cairo_curve_to(cr, 16, 0, 6, 16, -14, 14);
+  cairo_close_path(cr);
+  cairo_move_to(cr, -14, 14);
+  cairo_line_to(cr, 8, -8);
   cairo_restore(cr);
+  cairo_set_source_rgba(cr, 0.1, 0.14, 0.03, 0.9);
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
 }
 
 // ---------------------------------------------------------------- the close-up of the knob
