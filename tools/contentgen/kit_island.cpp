@@ -960,6 +960,209 @@ void strew(pic& p, double x0, double y0, double x1, double y1, const strewn& w, 
   }
 }
 
+void barrel(pic& p, double x, double y, double w, double h, tone t, rgba rim, uint64_t seed) {
+  cairo_t* cr = p.cr;
+  double top = y - h, rx = w / 2, ry = w * 0.16;
+  cairo_move_to(cr, x - rx * 0.9, top + ry);
+  cairo_curve_to(cr, x - rx * 1.08, top + h * 0.4, x - rx * 1.08, top + h * 0.6, x - rx * 0.9, y);
+  cairo_line_to(cr, x + rx * 0.9, y);
+  cairo_curve_to(cr, x + rx * 1.08, top + h * 0.6, x + rx * 1.08, top + h * 0.4, x + rx * 0.9, top + ry);
+  cairo_close_path(cr);
+  shader ws = wood_shader(t.light, t.dark, seed, 90, 0.7);
+  fill_shader(p, [&](double px, double py) {
+    double u = (px - x) / rx;
+    double stave = 0.5 + 0.5 * std::cos(u * 7);
+    double round = std::cos(clamp01(std::fabs(u)) * 1.2);
+    return scale(ws(px, py), (0.45 + 0.6 * round) * (0.85 + 0.15 * stave) + 0.08 * u);
+  });
+  for (double f : {0.18, 0.5, 0.82}) {
+    double hy = top + ry + (h - ry) * f;
+    cairo_move_to(cr, x - rx * 1.02, hy);
+    cairo_curve_to(cr, x - rx * 0.5, hy + ry * 0.7, x + rx * 0.5, hy + ry * 0.7, x + rx * 1.02, hy);
+  }
+  cairo_set_source_rgba(cr, 0.12, 0.1, 0.1, 0.9);
+  cairo_set_line_width(cr, std::max(1.5, h * 0.04));
+  cairo_stroke(cr);
+  cairo_save(cr);
+  cairo_translate(cr, x, top + ry);
+  cairo_scale(cr, rx * 0.9, ry);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+  cairo_restore(cr);
+  fill_shader(p, wood_shader(mix(t.light, rim, 0.2), t.dark, seed ^ 9, 0, 1));
+  cairo_save(cr);
+  cairo_translate(cr, x, top + ry);
+  cairo_scale(cr, rx * 0.9, ry);
+  cairo_arc(cr, 0, 0, 1, M_PI * 1.05, M_PI * 1.95);
+  cairo_restore(cr);
+  set_source(cr, rim);
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+}
+
+void sack(pic& p, double x, double y, double w, double h, rgba cloth, const sun& s, uint64_t seed) {
+  cairo_t* cr = p.cr;
+  cg_rng rng(seed);
+  double top = y - h;
+  path_smooth(cr, {{x - w * 0.5, y}, {x - w * 0.55, y - h * 0.45}, {x - w * 0.35, top + h * 0.12}, {x - w * 0.1, top},
+                   {x + w * 0.15, top + h * 0.05}, {x + w * 0.4, top + h * 0.15}, {x + w * 0.55, y - h * 0.45}, {x + w * 0.5, y}},
+              true);
+  noise2 n{seed};
+  fill_shader(p, [&](double px, double py) {
+    double u = (px - x) / (w * 0.5), v = (py - top) / h;
+    double nx = u * 0.8, ny = (v - 0.55) * 0.9;
+    double weave = 0.9 + 0.1 * std::sin(px * 2.2) * std::sin(py * 2.2);
+    double fold = (n.fbm(px / 9, py / 14, 3) - 0.5) * 0.6;
+    return lit(s, scale(cloth, weave), nx + fold, ny, 1);
+  });
+  // The tie at the neck.
+  cairo_move_to(cr, x - w * 0.12, top + h * 0.1);
+  cairo_line_to(cr, x + w * 0.16, top + h * 0.12);
+  cairo_set_source_rgba(cr, 0.3, 0.22, 0.12, 0.9);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  (void)rng;
+}
+
+void lantern(pic& p, double x, double y, double size, double reach) {
+  cairo_t* cr = p.cr;
+  double s = size / 20;
+  glow_add(p, x, y + 14 * s, reach, reach * 0.85, col("#ffa448"), 0.33);
+  glow_add(p, x, y + 14 * s, size * 1.6, size * 1.6, col("#ffd488"), 0.55);
+  cairo_move_to(cr, x, y);
+  cairo_line_to(cr, x, y + 4 * s);
+  cairo_set_source_rgb(cr, 0.12, 0.08, 0.06);
+  cairo_set_line_width(cr, 1.2 * s);
+  cairo_stroke(cr);
+  cairo_arc(cr, x, y + 3 * s, 2.5 * s, M_PI, 2 * M_PI);
+  cairo_stroke(cr);
+  // Glass with the flame.
+  path_roundrect(cr, x - 5 * s, y + 6 * s, 10 * s, 15 * s, 2.5 * s);
+  cairo_pattern_t* g = cairo_pattern_create_radial(x, y + 15 * s, 0.5, x, y + 14 * s, 8 * s);
+  cairo_pattern_add_color_stop_rgb(g, 0, 1, 1, 0.9);
+  cairo_pattern_add_color_stop_rgb(g, 0.4, 1, 0.85, 0.45);
+  cairo_pattern_add_color_stop_rgb(g, 1, 0.85, 0.45, 0.15);
+  cairo_set_source(cr, g);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  // Iron cap, base and bars.
+  cairo_move_to(cr, x - 6.5 * s, y + 6.5 * s);
+  cairo_line_to(cr, x, y + 3 * s);
+  cairo_line_to(cr, x + 6.5 * s, y + 6.5 * s);
+  cairo_close_path(cr);
+  cairo_rectangle(cr, x - 6 * s, y + 20 * s, 12 * s, 2.5 * s);
+  cairo_rectangle(cr, x - 0.5 * s, y + 6 * s, 1 * s, 14 * s);
+  cairo_set_source_rgb(cr, 0.12, 0.08, 0.06);
+  cairo_fill(cr);
+}
+
+void jungle_wall(pic& p, tone t, rgba rim, uint64_t seed, double lx, double ly) {
+  cairo_t* cr = p.cr;
+  cairo_path_t* path = cairo_copy_path(cr);
+  double x0, y0, x1, y1;
+  cairo_path_extents(cr, &x0, &y0, &x1, &y1);
+  // Three depths: dark and bluish far leaves, then the mid mass, then broad leaves in front.
+  cairo_new_path(cr);
+  cairo_append_path(cr, path);
+  leaf_mass(p, {mix(t.dark, col("#3a4a5a"), 0.3), scale(t.dark, 0.7)}, with_alpha(rim, rim.a * 0.4), 16, seed, lx, ly);
+  cairo_save(cr);
+  cairo_append_path(cr, path);
+  cairo_clip(cr);
+  cairo_new_path(cr);
+  cg_rng rng(seed);
+  int n = int((x1 - x0) * (y1 - y0) / 5000) + 3;
+  for (int i = 0; i < n; i++) {
+    double x = rng.range(x0, x1), y = rng.range(y0, y1);
+    banana(p, x, y + 30, rng.range(40, 70), seed + i * 13, {mix(t.light, t.dark, rng.range(0.2, 0.6)), t.dark}, rim,
+           rng.range(-40, 40));
+  }
+  cairo_restore(cr);
+  cairo_path_destroy(path);
+}
+
+void junk_row(pic& p, double x0, double x1, double y, double hmin, double hmax, const std::vector<rgba>& colours,
+              const sun& s, rgba rim, uint64_t seed) {
+  cairo_t* cr = p.cr;
+  cg_rng rng(seed);
+  double x = x0;
+  while (x < x1) {
+    double h = rng.range(hmin, hmax), w = h * rng.range(0.45, 0.9);
+    if (x + w > x1) break;
+    rgba c = colours.empty() ? rgba{0.6, 0.5, 0.4, 1} : colours[size_t(rng.below(int(colours.size())))];
+    int kind = rng.below(5);
+    double cx = x + w / 2;
+    soft_ellipse(p, cx + 2, y, w * 0.6, 3, rgba{0.05, 0.02, 0.04, 0.4});
+    cairo_new_path(cr);
+    if (kind == 0) {  // jar: rounded body, neck, cork or lid
+      path_smooth(cr, {{x, y}, {x - 1, y - h * 0.6}, {x + w * 0.15, y - h * 0.8}, {x + w * 0.3, y - h * 0.85},
+                       {x + w * 0.7, y - h * 0.85}, {x + w * 0.85, y - h * 0.8}, {x + w + 1, y - h * 0.6}, {x + w, y}},
+                  true);
+      fill_shader(p, [&](double px, double py) {
+        double u = (px - cx) / (w / 2);
+        rgba g = scale(c, 0.55 + 0.5 * std::cos(clamp01(std::fabs(u)) * 1.3) - 0.15 * u);
+        double spec = std::exp(-std::pow((u + 0.45) * 5, 2)) * 0.5;
+        g = mix(g, rgba{1, 1, 1, 1}, spec);
+        g.a = 0.9;
+        return lit(s, g, u * 0.6, 0, 1);
+      });
+      cairo_rectangle(cr, x + w * 0.25, y - h, w * 0.5, h * 0.17);
+      set_source(cr, lit(s, col("#8a6440"), 0, -0.5, 1));
+      cairo_fill(cr);
+    } else if (kind == 1) {  // bottle
+      double bw = w * 0.7;
+      cairo_move_to(cr, cx - bw / 2, y);
+      cairo_line_to(cr, cx - bw / 2, y - h * 0.55);
+      cairo_curve_to(cr, cx - bw / 2, y - h * 0.7, cx - bw * 0.15, y - h * 0.72, cx - bw * 0.15, y - h * 0.85);
+      cairo_line_to(cr, cx - bw * 0.15, y - h);
+      cairo_line_to(cr, cx + bw * 0.15, y - h);
+      cairo_line_to(cr, cx + bw * 0.15, y - h * 0.85);
+      cairo_curve_to(cr, cx + bw * 0.15, y - h * 0.72, cx + bw / 2, y - h * 0.7, cx + bw / 2, y - h * 0.55);
+      cairo_line_to(cr, cx + bw / 2, y);
+      cairo_close_path(cr);
+      fill_shader(p, [&](double px, double) {
+        double u = (px - cx) / (bw / 2);
+        double spec = std::exp(-std::pow((u + 0.4) * 5, 2)) * 0.6;
+        rgba g = mix(scale(c, 0.6 + 0.3 * std::cos(clamp01(std::fabs(u)))), rgba{1, 1, 1, 1}, spec);
+        g.a = 0.92;
+        return lit(s, g, u * 0.5, 0, 1);
+      });
+    } else if (kind == 2) {  // box with a lid line
+      cairo_rectangle(cr, x, y - h * 0.6, w * 1.2, h * 0.6);
+      fill_shader(p, [&](double px, double py) { return lit(s, scale(c, 0.75 + 0.25 * ((y - py) / h)), 0, 0, 1); });
+      cairo_rectangle(cr, x - 1, y - h * 0.6, w * 1.2 + 2, h * 0.12);
+      set_source(cr, lit(s, scale(c, 1.15), 0, -0.8, 1));
+      cairo_fill(cr);
+      x += w * 0.2;
+    } else if (kind == 3) {  // books lying stacked
+      double by = y;
+      int n = 2 + rng.below(3);
+      for (int i = 0; i < n; i++) {
+        double bw = w * rng.range(1.1, 1.5), bh = h * 0.16;
+        rgba bc = colours.empty() ? c : colours[size_t(rng.below(int(colours.size())))];
+        cairo_rectangle(cr, x + rng.range(-2, 2), by - bh, bw, bh);
+        set_source(cr, lit(s, scale(bc, 0.8), 0, 0, 1));
+        cairo_fill(cr);
+        cairo_rectangle(cr, x + bw * 0.85, by - bh + 1, bw * 0.12, bh - 2);
+        set_source(cr, lit(s, col("#e8dcc0"), 0, 0, 1));
+        cairo_fill(cr);
+        by -= bh;
+      }
+      x += w * 0.4;
+    } else {  // tin can
+      cairo_rectangle(cr, x, y - h * 0.55, w, h * 0.55);
+      fill_shader(p, [&](double px, double) {
+        double u = (px - cx) / (w / 2);
+        return lit(s, scale(mix(c, col("#c0c0c0"), 0.5), 0.6 + 0.45 * std::cos(clamp01(std::fabs(u)) * 1.2) - 0.1 * u), u * 0.5, 0, 1);
+      });
+      cairo_rectangle(cr, x, y - h * 0.42, w, h * 0.22);
+      set_source(cr, lit(s, scale(c, 0.9), 0, 0, 1));
+      cairo_fill(cr);
+    }
+    // A thin rim of light on the lit side.
+    x += w + rng.range(1, 6);
+  }
+  (void)rim;
+}
+
 // --- ripple pictures ---
 
 void ripple_picture(canvas& c, rgba body, rgba glint, double density, bool lava) {

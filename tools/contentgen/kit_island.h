@@ -152,6 +152,21 @@ struct strewn {
 };
 void strew(pic& p, double x0, double y0, double x1, double y1, const strewn& what, const sun& s, rgba rim, uint64_t seed);
 
+// An upright barrel standing at (x, y) (the middle of its foot), hoops and staves.
+void barrel(pic& p, double x, double y, double w, double h, tone t, rgba rim, uint64_t seed);
+// A stuffed sack sitting at (x, y) (the middle of its foot).
+void sack(pic& p, double x, double y, double w, double h, rgba cloth, const sun& s, uint64_t seed);
+// A lit lantern hanging from (x, y): iron frame, glass, flame, and its light on everything already
+// painted around it (call after the light pass: it is a light source).
+void lantern(pic& p, double x, double y, double size, double reach);
+// A wall of jungle: layered dark foliage masses with broad leaves, filling the current path.
+void jungle_wall(pic& p, tone t, rgba rim, uint64_t seed, double lx, double ly);
+
+// A row of small things standing on a shelf or table line (y = the surface), from x0 to x1: jars,
+// bottles, boxes, stacked books, tins. colours picks their hues (several; cycled at random).
+void junk_row(pic& p, double x0, double x1, double y, double hmin, double hmax, const std::vector<rgba>& colours,
+              const sun& s, rgba rim, uint64_t seed);
+
 // --- ripple pictures for the game's grids ---
 // Transparent water: light streaks and glints on a faint body, seamless enough to wobble.
 void ripple_picture(canvas& c, rgba body, rgba glint, double density, bool lava);
