@@ -341,6 +341,51 @@ void floor_boards(cairo_t* cr, uint64_t seed, double vx, double vy, double y0, d
   cairo_surface_destroy(s);
 }
 
+void floor_slabs(cairo_t* cr, uint64_t seed, double vx, double vy, double y1, double slab_w, rgba dark, rgba light,
+                 rgba joint) {
+  double x0, py0, x1, py1;
+  cairo_path_extents(cr, &x0, &py0, &x1, &py1);
+  int ix = int(std::floor(x0)), iy = int(std::floor(std::max(py0, vy + 1)));
+  int w = int(std::ceil(x1)) - ix + 1, h = int(std::ceil(py1)) - iy + 1;
+  if (w < 1 || h < 1) {
+    cairo_new_path(cr);
+    return;
+  }
+  cairo_surface_t* s = surf_new(w, h);
+  int stride;
+  uint32_t* px = surf_px(s, stride);
+  noise2 g1{seed}, g2{seed ^ 0x31}, g3{seed ^ 0x32};
+  double ref = y1 - vy;
+  for (int y = 0; y < h; y++)
+    for (int x = 0; x < w; x++) {
+      double X = x + ix, Y = y + iy;
+      double dy = std::max(0.5, Y - vy);
+      double u = (X - vx) / dy * ref / slab_w;  // across, in slabs
+      double z = ref / dy;                       // depth, 1 at the front
+      double v = z * ref / slab_w * 0.9;         // along, in slabs
+      int row = int(std::floor(v));
+      double fv = v - row;
+      double uu = u + hash01(seed, row, 3) * 3.7;
+      double len = 1.0 + hash01(seed, row, int(std::floor(uu))) * 0.6;
+      int col = int(std::floor(uu / len));
+      double fu = uu / len - col;
+      double pxu = slab_w * len / z, pxv = slab_w / 0.9 / z * dy / ref * z;  // slab size in pixels
+      (void)pxv;
+      double eu = std::min(fu, 1 - fu) * pxu, ev = std::min(fv, 1 - fv) * (slab_w / 0.9) * (dy / ref);
+      double e = std::min(eu, ev) + (g3.value(X / 3.0, Y / 3.0) - 0.5) * 1.2;
+      double t = 0.3 + hash01(seed ^ 9, row, col) * 0.35 + (g1.fbm(X / 18.0, Y / 9.0, 3) - 0.5) * 0.5 +
+                 (g2.fbm(X / 160.0, Y / 60.0, 3) - 0.5) * 0.4;
+      rgba c = mix(dark, light, clamp01(t));
+      c = mix(c, joint, 1 - smooth(0.4, 1.6, e));
+      c.a = 1;
+      px[y * stride + x] = pack(c);
+    }
+  surf_dirty(s);
+  cairo_set_source_surface(cr, s, ix, iy);
+  cairo_fill(cr);
+  cairo_surface_destroy(s);
+}
+
 void wood_path(cairo_t* cr, uint64_t seed, rgba dark, rgba light, double angle, double scale) {
   double x0, y0, x1, y1;
   cairo_path_extents(cr, &x0, &y0, &x1, &y1);

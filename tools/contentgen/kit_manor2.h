@@ -75,6 +75,9 @@ cairo_surface_t* tex_brick(int w, int h, uint64_t seed, rgba light, rgba dark, r
 // vanishing point (vx, vy); fills the current path (consumed).
 void floor_boards(cairo_t* cr, uint64_t seed, double vx, double vy, double y0, double y1, double board_w, rgba dark,
                   rgba light);
+// Stone flags in perspective (like floor_boards): rows of slabs of irregular length with dark joints.
+void floor_slabs(cairo_t* cr, uint64_t seed, double vx, double vy, double y1, double slab_w, rgba dark, rgba light,
+                 rgba joint);
 // A wooden beam (a quadrilateral) filled with grain running from (x0, y0) to (x1, y1), width w.
 void beam(cairo_t* cr, uint64_t seed, double x0, double y0, double x1, double y1, double w, rgba dark, rgba light);
 // Fills the current path (consumed) with wood grain; the grain runs along angle (degrees).
