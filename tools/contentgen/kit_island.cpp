@@ -36,7 +36,7 @@ static rgba unpack_pm(uint32_t p) {
   return {((p >> 16) & 255) / 255.0 / a, ((p >> 8) & 255) / 255.0 / a, (p & 255) / 255.0 / a, a};
 }
 // A stable pseudo-random value in [0, 1) for an integer scene point.
-static double hash01(int x, int y, uint64_t seed) {
+double hash01(int x, int y, uint64_t seed) {
   uint64_t h = seed ^ (uint64_t(uint32_t(x)) * 0x9E3779B97F4A7C15ull) ^ (uint64_t(uint32_t(y)) * 0xC2B2AE3D27D4EB4Full);
   h ^= h >> 31;
   h *= 0xBF58476D1CE4E5B9ull;
@@ -460,6 +460,17 @@ std::function<double(double, double)> sand_height(uint64_t seed, double dunes, d
     double d = n.fbm(x / 140.0, y / 45.0, 3) * dunes;
     double r = std::sin(y * 0.7 + x * 0.05 + m.fbm(x / 60.0, y / 24.0, 3) * 10) * ripple * (0.4 + m.fbm(x / 90, y / 40, 2));
     return d + r;
+  };
+}
+
+shader dressed_stone(uint64_t seed, tone t, const sun& s, double sc, double tx, double ty) {
+  return [=](double x, double y) {
+    noise2 n{seed}, m{seed ^ 0x5151};
+    double v = n.fbm(x / sc, y / sc, 5);
+    double h0 = m.fbm(x / 5, y / 5, 3), hx = m.fbm((x + 1) / 5, y / 5, 3) - h0, hy = m.fbm(x / 5, (y + 1) / 5, 3) - h0;
+    double pit = hash01(int(x), int(y), seed) < 0.015 ? 0.6 : 1;
+    rgba a = scale(mix(t.dark, t.light, clamp01(0.2 + v * 1.1)), pit);
+    return lit(s, a, tx - hx * 3, ty - hy * 3, 1);
   };
 }
 

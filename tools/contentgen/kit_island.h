@@ -23,6 +23,8 @@ rgba col(const char* hex, double a = 1);
 rgba scale(rgba c, double k);
 // Luminance-keeping desaturation by t (0..1).
 rgba desat(rgba c, double t);
+// A stable pseudo-random value in [0, 1) for an integer point (grain, specks).
+double hash01(int x, int y, uint64_t seed);
 
 // A picture painted in scene coordinates: device pixel (i, j) shows scene point (i + ox, j + oy).
 struct pic {
@@ -109,6 +111,9 @@ void worley(double x, double y, uint64_t seed, double& f1, double& f2, uint64_t&
 shader ground_shader(std::function<double(double, double)> height, shader albedo, const sun& s);
 // Sand dunes and ripples as a height field.
 std::function<double(double, double)> sand_height(uint64_t seed, double dunes, double ripple);
+// Weathered dressed stone (no facets): mottled, pitted, gently bumpy, lit by the sun; (nx, ny)
+// tilts the whole surface (a face turned away from the viewer).
+shader dressed_stone(uint64_t seed, tone t, const sun& s, double scale, double nx = 0, double ny = 0);
 // Faceted stone: a dome (centre, radii) broken into flat facets with dark cracks, lit by the sun.
 // With rx or ry 0 the surface faces the viewer (a wall or a cliff).
 shader stone_shader(double cx, double cy, double rx, double ry, uint64_t seed, tone t, const sun& s, double cell,
