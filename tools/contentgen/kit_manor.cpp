@@ -805,9 +805,87 @@ void window(cairo_t* cr, double x, double y, double w, double h, int cols, int r
   cairo_stroke(cr);
 }
 
+void cobweb(cairo_t* cr, double x, double y, double r, double a0, double a1, rgba colour, uint64_t seed) {
+  cg_rng rng(seed);
+  int spokes = 7;
+  std::vector<double> ang(spokes), len(spokes);
+  cairo_save(cr);
+  cairo_set_line_width(cr, 0.7);
+  for (int i = 0; i < spokes; i++) {
+    ang[i] = a0 + (a1 - a0) * (i + rng.range(-0.2, 0.2)) / (spokes - 1);
+    len[i] = r * rng.range(0.8, 1.05);
+    cairo_move_to(cr, x, y);
+    cairo_line_to(cr, x + std::cos(ang[i]) * len[i], y + std::sin(ang[i]) * len[i]);
+  }
+  set_source(cr, with_alpha(colour, colour.a * 0.8));
+  cairo_stroke(cr);
+  // Sagging rings between the spokes.
+  for (double t = 0.18; t < 1; t += rng.range(0.1, 0.16)) {
+    for (int i = 0; i + 1 < spokes; i++) {
+      double xa = x + std::cos(ang[i]) * len[i] * t, ya = y + std::sin(ang[i]) * len[i] * t;
+      double xb = x + std::cos(ang[i + 1]) * len[i + 1] * t, yb = y + std::sin(ang[i + 1]) * len[i + 1] * t;
+      double mx = (xa + xb) / 2 - std::cos((ang[i] + ang[i + 1]) / 2) * r * t * 0.08;
+      double my = (ya + yb) / 2 - std::sin((ang[i] + ang[i + 1]) / 2) * r * t * 0.08 + 2 * t;
+      cairo_move_to(cr, xa, ya);
+      cairo_curve_to(cr, mx, my, mx, my, xb, yb);
+    }
+  }
+  set_source(cr, with_alpha(colour, colour.a * 0.55));
+  cairo_stroke(cr);
+  // Raindrops caught on the threads.
+  for (int i = 0; i < 8; i++) {
+    int k = rng.below(spokes);
+    double t = rng.range(0.2, 0.95);
+    cairo_arc(cr, x + std::cos(ang[k]) * len[k] * t, y + std::sin(ang[k]) * len[k] * t, rng.range(0.6, 1.2), 0, 2 * M_PI);
+    set_source(cr, with_alpha(colour, 0.9));
+    cairo_fill(cr);
+  }
+  cairo_restore(cr);
+}
+
+void log_ends(cairo_t* cr, double x0, double y0, double x1, double y1, double r, uint64_t seed) {
+  cg_rng rng(seed);
+  cairo_save(cr);
+  cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+  cairo_clip(cr);
+  cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+  fill(cr, rgba{0.06, 0.04, 0.03, 1});
+  double step = r * 1.75;
+  int row = 0;
+  for (double y = y1 - r * 0.9; y > y0 - r; y -= step * 0.87, row++)
+    for (double x = x0 + (row % 2) * step * 0.5 + rng.range(-2, 2); x < x1 + r; x += step + rng.range(-1.5, 1.5)) {
+      double rr = r * rng.range(0.85, 1.12), cx = x + rng.range(-1.5, 1.5), cy = y + rng.range(-1.5, 1.5);
+      cairo_arc(cr, cx, cy, rr, 0, 2 * M_PI);
+      fill(cr, mix(rgba{0.16, 0.11, 0.08, 1}, rgba{0.30, 0.22, 0.15, 1}, rng.uni()));
+      cairo_arc(cr, cx, cy, rr * 0.8, 0, 2 * M_PI);
+      cairo_pattern_t* g = cairo_pattern_create_radial(cx - rr * 0.2, cy - rr * 0.2, 0, cx, cy, rr * 0.8);
+      rgba f = mix(rgba{0.62, 0.46, 0.30, 1}, rgba{0.78, 0.62, 0.42, 1}, rng.uni());
+      cairo_pattern_add_color_stop_rgb(g, 0, f.r * 1.05, f.g * 1.05, f.b * 1.05);
+      cairo_pattern_add_color_stop_rgb(g, 1, f.r * 0.75, f.g * 0.72, f.b * 0.7);
+      cairo_set_source(cr, g);
+      cairo_fill(cr);
+      cairo_pattern_destroy(g);
+      for (double q = rr * 0.2; q < rr * 0.75; q += rr * 0.18) {
+        cairo_arc(cr, cx + 0.4, cy, q, 0, 2 * M_PI);
+        cairo_set_source_rgba(cr, 0.35, 0.24, 0.14, 0.35);
+        cairo_set_line_width(cr, 0.6);
+        cairo_stroke(cr);
+      }
+      if (rng.uni() < 0.35) {
+        double a = rng.range(0, 2 * M_PI);
+        cairo_move_to(cr, cx, cy);
+        cairo_line_to(cr, cx + std::cos(a) * rr * 0.8, cy + std::sin(a) * rr * 0.8);
+        cairo_set_source_rgba(cr, 0.1, 0.06, 0.04, 0.8);
+        cairo_set_line_width(cr, 0.9);
+        cairo_stroke(cr);
+      }
+    }
+  cairo_restore(cr);
+}
+
 // --- hidden objects ---
 
-void paint_ho(canvas& c) {
+static void ho_core(canvas& c, rgba tint, double lx, double ly, rgba rim) {
   cairo_t* cr = c.cr;
   double W = c.w, H = c.h;
   std::vector<uint32_t> cps = parse_codepoints(c.r.str("emoji"));
@@ -822,13 +900,10 @@ void paint_ho(canvas& c) {
     c.ok = false;
     return;
   }
-  rgba tint = c.r.colour("tint", rgba{0.86, 0.84, 0.95, 1});
-  double ds = c.r.num("desat", 0.25);
-  std::vector<double> L = c.r.nums("light");
-  double lx = L.size() == 2 ? L[0] : -0.6, ly = L.size() == 2 ? L[1] : -0.8;
+  double ds = c.r.num("desat", 0.32);
   double ll = std::hypot(lx, ly);
+  if (ll == 0) lx = -0.6, ly = -0.8, ll = 1;
   lx /= ll, ly /= ll;
-  rgba rim = c.r.colour("rim", rgba{1, 0.8, 0.5, 0});
   int stride;
   uint32_t* px = surf_px(c.surf, stride);
   int w = c.w, h = c.h;
@@ -849,7 +924,7 @@ void paint_ho(canvas& c) {
       rgba col{((p >> 16) & 255) / 255.0 / fa, ((p >> 8) & 255) / 255.0 / fa, (p & 255) / 255.0 / fa, fa};
       col = desat(col, ds);
       double side = ((x - W / 2) * lx + (y - H / 2) * ly) / (W / 2);  // -1 .. 1 towards the light
-      double k = 0.88 + 0.22 * side;
+      double k = 0.80 + 0.30 * side;
       col = {col.r * tint.r * k, col.g * tint.g * k, col.b * tint.b * k, fa};
       // Rim: pixels whose neighbour towards the light is transparent catch the light.
       if (rim.a > 0) {
@@ -859,6 +934,35 @@ void paint_ho(canvas& c) {
       p = pack(col);
     }
   surf_dirty(c.surf);
+  // The same fine grain as the painted screens.
+  surf_grain(c.surf, 0.04, c.seed);
+}
+
+void paint_ho(canvas& c) {
+  std::vector<double> L = c.r.nums("light");
+  ho_core(c, c.r.colour("tint", rgba{0.86, 0.84, 0.95, 1}), L.size() == 2 ? L[0] : -0.6, L.size() == 2 ? L[1] : -0.8,
+          c.r.colour("rim", rgba{1, 0.8, 0.5, 0}));
+}
+
+void paint_ho_lit(canvas& c, const rig& r) {
+  std::vector<double> at = c.r.nums("at");
+  double x = at.size() == 2 ? at[0] : 400, y = at.size() == 2 ? at[1] : 260;
+  rgba L = light_at(r, x, y);
+  // Keep the object readable: normalise the light to a brightness between 0.62 and 1.05.
+  double m = std::max({L.r, L.g, L.b, 0.01});
+  double k = std::clamp(m, 0.58, 0.98) / m;
+  rgba tint{L.r * k, L.g * k, L.b * k, 1};
+  tint = mix(tint, rgba{1, 1, 1, 1}, 0.2);
+  // Towards the strongest lamp as seen from here.
+  double best = 0, lx = -0.6, ly = -0.8;
+  rgba rim{1, 0.8, 0.5, 0};
+  for (const lamp& p : r.lamps) {
+    double d = std::hypot(p.x - x, p.y - y);
+    if (d >= p.r || d < 1) continue;
+    double f = p.power * (1 - d / p.r);
+    if (f > best) best = f, lx = (p.x - x) / d, ly = (p.y - y) / d, rim = with_alpha(p.colour, std::min(0.45, 0.4 * f));
+  }
+  ho_core(c, tint, lx, ly, rim);
 }
 
 static const std::vector<style_entry> kit_styles = {{"manor_ho", paint_ho}};

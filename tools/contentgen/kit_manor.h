@@ -172,11 +172,19 @@ void wall_lantern(cairo_t* cr, double x, double y, double scale, bool lit);
 // within (warm, curtains at the sides).
 void window(cairo_t* cr, double x, double y, double w, double h, int cols, int rows, bool lit, uint64_t seed);
 
+// A cobweb spun in a corner at (x, y), spanning the angles a0..a1 (radians) out to radius r.
+void cobweb(cairo_t* cr, double x, double y, double r, double a0, double a1, rgba colour, uint64_t seed);
+// Stacked firewood seen end-on filling a rectangle: bark rings and pale cut faces with growth rings.
+void log_ends(cairo_t* cr, double x0, double y0, double x1, double y1, double r, uint64_t seed);
+
 // --- hidden objects ---
 // Style "manor_ho": one hidden object from the emoji font, graded into a screen's light.
 // Keys: emoji, scale (0..1 of the canvas, default 0.86), rotate (degrees), tint = #colour (the
 // screen's light colour, multiplied), desat (0..1), light = dx dy (direction towards the light:
 // that side is lifted, the other darkened), rim = #colour (a thin light edge on the lit side).
 void paint_ho(canvas& c);
+// The same, with tint and light direction taken from a rig at the object's place ("at = x y"):
+// the object is lit as the screen around it. Keys emoji, scale, rotate, desat as above.
+void paint_ho_lit(canvas& c, const rig& r);
 
 }  // namespace km
