@@ -54,7 +54,7 @@ double lion_height(double x, double y, double cx, double cy, double k, bool mout
       hf -= 7 * bump(X - sx * 10.5, Y + 4.5, 5.5, 4);  // empty eye sockets
       hf += 5 * bump(X - sx * 6.5, Y - 15, 8, 7);
     }
-    if (Y > -9 && Y < 9) hf += 5 * std::max(0.0, 1 - (X / 4.5) * (X / 4.5));
+    hf += 5 * std::max(0.0, 1 - (X / 4.5) * (X / 4.5)) * smooth(-11, -6, Y) * (1 - smooth(6, 10, Y));
     hf += 4 * bump(X, Y - 9, 6.5, 4.2);
     hf += 3 * bump(X, Y - 24, 7, 5);
     // Mouth: a groove under the pads, or the open jaw.
@@ -75,6 +75,11 @@ rgba lion_stone(double x, double y, double cx, double cy, double k, uint64_t see
   for (double sx : {-1.0, 1.0})
     if (std::hypot((X - sx * 10.5) / 5.5, (Y + 4.5) / 4) < 1) c = shade(c, 0.35);
   return c;
+}
+
+bool lion_in_jaw(double x, double y, double cx, double cy, double k) {
+  double X = (x - cx) / k, Y = (y - cy) / k;
+  return std::hypot(X / 10, (Y - 23) / 5.8) < 1;
 }
 
 }  // namespace house
@@ -626,12 +631,11 @@ void tree_crown(cairo_t* cr, uint64_t seed) {
 // The oak's low branch ("q_tree"); lower = true bows it a little towards the ladder ("q_tree1").
 void branch(cairo_t* cr, uint64_t seed, bool lower) {
   double dy = lower ? 6 : 0;
-  limb(cr, {{76, 270, 10}, {104, 252, 8}, {130, 234 + dy * 0.6, 6}, {158, 216 + dy, 3.5}}, bark_dark, bark_light, moon_lx,
-       moon_ly, seed ^ 6);
-  limb(cr, {{126, 238 + dy * 0.6, 3.5}, {134, 218 + dy, 2.5}, {132, 200 + dy, 1.5}}, bark_dark, bark_light, moon_lx, moon_ly,
-       seed ^ 7);
+  rgba bl = shade(bark_light, 1.3);
+  limb(cr, {{84, 266, 9}, {104, 252, 8}, {130, 234 + dy * 0.6, 6}, {158, 216 + dy, 3.5}}, bark_dark, bl, moon_lx, moon_ly, seed ^ 6, 0);
+  limb(cr, {{126, 238 + dy * 0.6, 3.5}, {134, 218 + dy, 2.5}, {132, 200 + dy, 1.5}}, bark_dark, bl, moon_lx, moon_ly, seed ^ 7, 0);
   leaf_style ls = oak_leaves();
-  ls.light = {0.26, 0.36, 0.30, 1};
+  ls.dark = {0.08, 0.12, 0.10, 1}, ls.light = {0.50, 0.62, 0.46, 1}, ls.rim = {0.8, 0.85, 1, 1};
   canopy(cr, {{146, 206 + dy, 22, 15}, {130, 192 + dy, 15, 12}, {156, 224 + dy, 12, 9}, {112, 240, 10, 8}}, ls, seed ^ 0x11);
   // Acorns hanging in the leaves.
   for (auto [ax, ay] : std::initializer_list<std::pair<double, double>>{{150, 220}, {138, 204}, {158, 210}}) {
@@ -800,9 +804,6 @@ void woodpile(cairo_t* cr, uint64_t seed) {
       }
     }
   }
-  // Moss and wet bark on top.
-  cairo_rectangle(cr, 296, 436, 60, 3);
-  fill(cr, rgba{0.6, 0.62, 0.8, 0.25});
 }
 
 // The firewood that fell from the pile: a few loose logs on the ground (centre 323, 468).
@@ -811,7 +812,7 @@ void loose_logs(cairo_t* cr, uint64_t seed) {
   struct lg {
     double x0, y0, x1, y1, r;
   };
-  rgba bd{0.16, 0.11, 0.08, 1}, bl{0.62, 0.50, 0.38, 1};
+  rgba bd{0.24, 0.17, 0.12, 1}, bl{0.80, 0.66, 0.50, 1};
   int i = 0;
   for (auto l : std::initializer_list<lg>{{280, 482, 322, 476, 6.5}, {318, 484, 362, 488, 6}, {296, 470, 344, 464, 6.5}, {306, 456, 336, 462, 5.5}}) {
     limb(cr, {{l.x0, l.y0, l.r}, {l.x1, l.y1, l.r}}, bd, bl, -0.5, -1, seed ^ (0x2 + i++), 0.2);
