@@ -26,4 +26,7 @@ double lion_height(double x, double y, double cx, double cy, double k, bool mout
 // The weathered stone of the carving.
 rgba lion_stone(double x, double y, double cx, double cy, double k, uint64_t seed);
 
+// Whether a point lies inside the open jaw of the carving.
+bool lion_in_jaw(double x, double y, double cx, double cy, double k);
+
 }  // namespace house
