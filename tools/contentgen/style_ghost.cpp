@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "cg_common.h"
+#include "ghosts.h"
 #include "look.h"
 
 namespace {
@@ -524,12 +525,7 @@ void st_ghost(canvas& c) {
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   std::string who = c.r.str("figure");
-  if (who == "victor") victor(cr);
-  else if (who == "anna") anna(cr);
-  else if (who == "albert") albert(cr);
-  else if (who == "sophie") sophie(cr);
-  else if (who == "orhan") orhan(cr);
-  else {
+  if (!ghost_figure(cr, who)) {
     fprintf(stderr, "%s:%d: [%s] unknown figure \"%s\"\n", c.r.file.c_str(), c.r.line, c.r.name.c_str(), who.c_str());
     c.ok = false;
   }
@@ -543,3 +539,13 @@ const std::vector<style_entry> ghost_styles = {{"ghost", st_ghost}};
 style_registration reg(ghost_styles);
 
 }  // namespace
+
+bool ghost_figure(cairo_t* cr, const std::string& who) {
+  if (who == "victor") victor(cr);
+  else if (who == "anna") anna(cr);
+  else if (who == "albert") albert(cr);
+  else if (who == "sophie") sophie(cr);
+  else if (who == "orhan") orhan(cr);
+  else return false;
+  return true;
+}
