@@ -474,6 +474,44 @@ shader dressed_stone(uint64_t seed, tone t, const sun& s, double sc, double tx, 
   };
 }
 
+shader cliff_shader(uint64_t seed, tone t, const sun& s, double sc, double wet) {
+  auto height = [=](double x, double y) {
+    noise2 n{seed}, m{seed ^ 0x77};
+    double h = n.fbm(x / sc, y / (sc * 0.6), 5) * sc * 0.35;
+    // Blocky ledges: terraced steps of the height.
+    double layer = std::floor(h / 4.0) * 4.0;
+    h = layer + (h - layer) * 0.6;
+    // Fissures: narrow valleys along a ridged noise, only where a second noise allows.
+    double r = std::fabs(m.fbm(x / (sc * 1.6), y / (sc * 0.8), 3) - 0.5);
+    h -= std::exp(-r * r * 2500) * 2.5 * smooth(0.5, 0.65, n.fbm(x / (sc * 2), y / (sc * 2) + 9, 2));
+    return h;
+  };
+  return [=](double x, double y) {
+    noise2 n{seed ^ 0x31};
+    double h0 = height(x, y), hx = height(x + 1, y) - h0, hy = height(x, y + 1) - h0;
+    double v = n.fbm(x / (sc * 0.7), y / (sc * 0.3), 3);
+    rgba a = mix(t.dark, t.light, clamp01(0.25 + v * 0.9 + (hash01(int(x), int(y), seed) - 0.5) * 0.1));
+    double streak = smooth(0.55, 0.75, n.fbm(x / 10, y / 140, 3)) * wet;
+    a = scale(a, 1 - streak * 0.45);
+    rgba c = lit(s, a, -hx * 0.9, -hy * 0.9, 1);
+    // Wet rock glints where it faces the light.
+    double spec = std::pow(clamp01(-hy * 0.8 - hx * 0.2), 3) * streak;
+    return mix(c, rgba{0.9, 0.95, 0.9, 1}, clamp01(spec));
+  };
+}
+
+shader lava_shader(uint64_t seed, double sc, double hot) {
+  return [=](double x, double y) {
+    noise2 n{seed}, m{seed ^ 0xAB};
+    double v = n.fbm(x / sc, y / (sc * 0.5), 4);
+    double cells = std::fabs(m.fbm(x / (sc * 0.8), y / (sc * 0.5), 3) - 0.5);
+    double vein = std::exp(-cells * cells * 400) * hot + smooth(0.62, 0.8, v) * hot * 0.8;
+    rgba crust = mix(col("#0c0605"), col("#3a2420"), n.fbm(x / 4, y / 4, 2));
+    rgba glowc = mix(col("#ff3a08"), col("#fff2a0"), clamp01(vein * vein * 1.4));
+    return mix(crust, glowc, clamp01(vein));
+  };
+}
+
 shader stone_shader(double cx, double cy, double rx, double ry, uint64_t seed, tone t, const sun& s, double cell,
                     double crack) {
   return [=](double x, double y) {
@@ -1312,9 +1350,25 @@ void st_ripple(canvas& c) {
                  c.r.num("density", 1), c.r.str("lava") == "yes");
 }
 
+// A soft glow for additive drawing (keys colour, core 0..1): an ellipse filling the picture.
+void st_glow(canvas& c) {
+  rgba colr = c.r.colour("colour", rgba{1, 0.6, 0.3, 1});
+  double core = c.r.num("core", 0.3);
+  int stride;
+  uint32_t* px = surf_px(c.surf, stride);
+  for (int y = 0; y < c.h; y++)
+    for (int x = 0; x < c.w; x++) {
+      double d = std::hypot((x + 0.5) / c.w * 2 - 1, (y + 0.5) / c.h * 2 - 1);
+      double a = d < 1 ? std::pow(1 - d * d, 2) * (1 - core) + core * std::pow(clamp01(1 - d / std::max(0.05, core)), 2) : 0;
+      px[y * stride + x] = pack_pm(rgba{colr.r, colr.g, colr.b, clamp01(a * colr.a)});
+    }
+  surf_dirty(c.surf);
+}
+
 }  // namespace
 
 const std::vector<style_entry> kit_styles = {
+    {"isle_glow", st_glow},
     {"isle_mask", st_mask},
     {"isle_ho", st_ho},
     {"isle_ripple", st_ripple},

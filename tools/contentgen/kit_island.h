@@ -114,6 +114,11 @@ std::function<double(double, double)> sand_height(uint64_t seed, double dunes, d
 // Weathered dressed stone (no facets): mottled, pitted, gently bumpy, lit by the sun; (nx, ny)
 // tilts the whole surface (a face turned away from the viewer).
 shader dressed_stone(uint64_t seed, tone t, const sun& s, double scale, double nx = 0, double ny = 0);
+// A cliff face: layered rock with blocky ledges, sparse dark fissures and wet streaks, lit through
+// its own relief.
+shader cliff_shader(uint64_t seed, tone t, const sun& s, double scale, double wet = 0.5);
+// Lava: black crust broken by glowing veins (hot = how much of it glows, 0..1).
+shader lava_shader(uint64_t seed, double scale, double hot);
 // Faceted stone: a dome (centre, radii) broken into flat facets with dark cracks, lit by the sun.
 // With rx or ry 0 the surface faces the viewer (a wall or a cliff).
 shader stone_shader(double cx, double cy, double rx, double ry, uint64_t seed, tone t, const sun& s, double cell,
