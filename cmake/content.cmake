@@ -18,6 +18,13 @@ foreach(rel ${content_text})
   list(APPEND content_outputs ${out})
 endforeach()
 
+# Quest rules: copied as they are.
+add_custom_command(OUTPUT ${GHOSTLIGHT_DATA_DIR}/rules.cfg
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${content_src}/rules.cfg ${GHOSTLIGHT_DATA_DIR}/rules.cfg
+  DEPENDS ${content_src}/rules.cfg
+  COMMENT "content: rules.cfg")
+list(APPEND content_outputs ${GHOSTLIGHT_DATA_DIR}/rules.cfg)
+
 if(GHOSTLIGHT_CONTENT)
   # Pictures: every content/images/*.txt recipe file.
   file(GLOB_RECURSE image_recipes CONFIGURE_DEPENDS ${content_src}/images/*.txt)

@@ -6,7 +6,6 @@
 void tlevel::proc() {}                        // one tick of the scene
 void tlevel::ui_update() {}                   // restyles the panel buttons
 void tlevel::postprocess() {}                 // ambient animation and cutscenes
-bool tlevel::proc_action(int) { return false; }  // quest action of a clicked object
 void tlevel::proc_inv(float, float) {}        // one tick of the inventory panel
 void tlevel::add_inv(const std::string&, float, float, const std::string&) {}  // new inventory entry
 void tlevel::del_inv(int) {}                  // removes inventory entry i

@@ -27,6 +27,7 @@
 #include "game/framework/oldfilm.h"
 #include "game/framework/resources.h"
 #include "game/level/level.h"
+#include "game/level/rules.h"
 #include "game/minigames/minigames.h"
 #include "game/shell/diary.h"
 #include "game/shell/menus.h"
@@ -70,6 +71,7 @@ void game_reset() {
   player_reset();
   tick_reset();
   level_reset();
+  rules_reset();
   minigames_reset();
   menus_reset();
   diary_reset();
@@ -118,6 +120,7 @@ bool game_setup() {
     return false;
   }
   title = loc.get("title");
+  rules_load("data/rules.cfg");  // refused or missing: logged, and the scenes only describe themselves
   cheat = cheat_default;  // the settings in "data.ini" may change both names
   solver = solver_default;
   hooks_install();
