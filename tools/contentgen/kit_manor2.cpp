@@ -75,12 +75,33 @@ void paint_piece(canvas& c, double cx, double cy, const lightmap& L, const std::
   albedo(c.cr);
   cairo_restore(c.cr);
   light_surface(c.surf, L, ox, oy);
-  if (glow) {
-    cairo_save(c.cr);
-    cairo_translate(c.cr, -ox, -oy);
-    glow(c.cr);
-    cairo_restore(c.cr);
+  if (!glow) return;
+  // Light drawn on top (flames, halos) fades out towards the canvas's edges, so that a halo cut off
+  // by a small picture never shows a straight edge over the background.
+  cairo_surface_t* layer = surf_new(c.w, c.h);
+  cairo_t* lc = cairo_create(layer);
+  cairo_translate(lc, -ox, -oy);
+  glow(lc);
+  cairo_destroy(lc);
+  bool full = c.w >= 800 && c.h >= 520;
+  if (!full) {
+    int stride;
+    uint32_t* px = surf_px(layer, stride);
+    double ramp = std::max(2.0, std::min(c.w, c.h) * 0.12);
+    for (int y = 0; y < c.h; y++)
+      for (int x = 0; x < c.w; x++) {
+        double e = std::min(std::min(x + 0.5, c.w - x - 0.5), std::min(y + 0.5, c.h - y - 0.5));
+        double f = smooth(0, ramp, e);
+        if (f >= 1) continue;
+        uint32_t p = px[y * stride + x], q = 0;
+        for (int sh = 0; sh < 32; sh += 8) q |= uint32_t(std::lround(((p >> sh) & 255) * f)) << sh;
+        px[y * stride + x] = q;
+      }
+    surf_dirty(layer);
   }
+  cairo_set_source_surface(c.cr, layer, 0, 0);
+  cairo_paint(c.cr);
+  cairo_surface_destroy(layer);
 }
 
 // --- paths and fills ---

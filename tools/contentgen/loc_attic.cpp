@@ -636,13 +636,13 @@ void hive(cairo_t* cr, uint64_t seed, bool wrapped) {
     cairo_arc(cr, cx + 2, top + 6, 7, 0, 2 * M_PI);
     fillc(cr, rgba{0.35, 0.42, 0.22, 1});
     cairo_move_to(cr, cx + 22, top + 50);
-    cairo_curve_to(cr, cx + 34, top + 66, cx + 30, top + 80, cx + 32, top + 86);
-    cairo_line_to(cr, cx + 22, top + 88);
+    cairo_curve_to(cr, cx + 34, top + 64, cx + 30, top + 76, cx + 32, top + 82);
+    cairo_line_to(cr, cx + 22, top + 84);
     cairo_curve_to(cr, cx + 20, top + 78, cx + 22, top + 66, cx + 14, top + 56);
     cairo_close_path(cr);
     lin(cr, cx + 14, 0, cx + 34, 0, rgba{0.42, 0.5, 0.28, 1}, rgba{0.18, 0.22, 0.1, 1});
     cairo_fill(cr);
-    rect(cr, cx + 21, top + 82, 12, 6);
+    rect(cr, cx + 21, top + 78, 12, 6);
     fillc(cr, rgba{0.3, 0.36, 0.18, 1});
   }
 }
@@ -716,15 +716,19 @@ void plan(cairo_t* cr, uint64_t seed, int stage) {
     set_source(cr, with_alpha(ink, 0.8));
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
-    for (int i = 0; i < 6; i++) {
+    // The glued tears: a few jagged seams across the sheet.
+    for (int i = 0; i < 4; i++) {
       double x0, y0, x1, y1;
-      board(rng.range(0.05, 0.95), 0.05, x0, y0), board(rng.range(0.05, 0.95), 0.95, x1, y1);
-      if (i % 2) board(0.05, rng.range(0.05, 0.95), x0, y0), board(0.95, rng.range(0.05, 0.95), x1, y1);
+      if (i % 2) board(0.06, rng.range(0.3, 0.8), x0, y0), board(0.94, rng.range(0.3, 0.8), x1, y1);
+      else board(rng.range(0.3, 0.8), 0.05, x0, y0), board(rng.range(0.3, 0.8), 0.95, x1, y1);
       cairo_move_to(cr, x0, y0);
-      cairo_curve_to(cr, (x0 * 2 + x1) / 3 + rng.range(-8, 8), (y0 * 2 + y1) / 3, (x0 + x1 * 2) / 3 + rng.range(-8, 8), (y0 + y1 * 2) / 3, x1, y1);
+      for (int k = 1; k <= 10; k++) {
+        double t = k / 10.0;
+        cairo_line_to(cr, x0 + (x1 - x0) * t + rng.range(-2, 2), y0 + (y1 - y0) * t + rng.range(-2, 2));
+      }
     }
-    cairo_set_source_rgba(cr, 0.45, 0.35, 0.2, 0.6);
-    cairo_set_line_width(cr, 0.9);
+    cairo_set_source_rgba(cr, 0.5, 0.4, 0.25, 0.45);
+    cairo_set_line_width(cr, 0.8);
     cairo_stroke(cr);
     cairo_restore(cr);
     if (stage == 1) {
@@ -752,7 +756,7 @@ void plan(cairo_t* cr, uint64_t seed, int stage) {
 // The old chest with a silver padlock (closed), or open with its lid thrown back.
 void chest(cairo_t* cr, uint64_t seed, bool open) {
   double x0 = 566, x1 = 674, bot = 462, top = 408;
-  blot(cr, 624, bot, 66, 8, rgba{0, 0, 0, 0.6});
+  blot(cr, 622, bot - 1, 58, 6, rgba{0, 0, 0, 0.6});
   // Body.
   rect(cr, x0, top, x1 - x0, bot - top);
   wood_path(cr, seed, rgba{0.14, 0.08, 0.05, 1}, rgba{0.45, 0.28, 0.16, 1}, 0);

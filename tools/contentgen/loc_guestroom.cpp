@@ -649,9 +649,11 @@ void clutter_corner(cairo_t* cr, uint64_t seed) {
   double tx = 112, ty = 300, tw = 120, th = 52;
   shape_shadow(cr, 800, 520, [&](cairo_t* l) { rect(l, tx, ty, tw, th); }, 5, 4, 5, rgba{0, 0, 0, 0.6});
   poly(cr, {tx + 4, ty - 10, tx + tw - 6, ty - 10, tx + tw, ty, tx, ty});
-  wood_path(cr, seed ^ 8, rgba{0.16, 0.1, 0.06, 1}, rgba{0.45, 0.3, 0.18, 1}, 0);
+  wood_path(cr, seed ^ 8, rgba{0.26, 0.17, 0.1, 1}, rgba{0.62, 0.44, 0.28, 1}, 0);
   rect(cr, tx, ty, tw, th);
-  wood_path(cr, seed ^ 9, rgba{0.14, 0.08, 0.05, 1}, rgba{0.40, 0.26, 0.16, 1}, 0);
+  wood_path(cr, seed ^ 9, rgba{0.24, 0.15, 0.09, 1}, rgba{0.58, 0.4, 0.25, 1}, 0);
+  rect(cr, tx, ty, tw, 3);
+  fillc(cr, rgba{0.1, 0.06, 0.04, 0.8});
   for (double x : {tx + 14, tx + tw - 18}) {
     rect(cr, x, ty - 10, 5, th + 10);
     brass_path(cr, x, 0, x + 5, 0);
@@ -750,7 +752,7 @@ void paint_background(cairo_t* cr, uint64_t seed, bool knob_hole) {
   chest_of_drawers(cr, seed ^ 0x70, knob_hole);
   footstool(cr, seed ^ 0x80);
   // Nails and hooks where objects hang: the mirror's cord, the tiger's plaque hook.
-  cairo_move_to(cr, 300, 96), cairo_line_to(cr, 330, 60), cairo_line_to(cr, 360, 96);
+  cairo_move_to(cr, 306, 108), cairo_line_to(cr, 330, 60), cairo_line_to(cr, 354, 108);
   cairo_set_source_rgba(cr, 0.25, 0.2, 0.12, 0.8);
   cairo_set_line_width(cr, 1.2);
   cairo_stroke(cr);
@@ -773,7 +775,7 @@ void background_glow(cairo_t* cr) {
 // The tall gilt mirror over the bed: stage 0 whole, 1..3 cracked more and more, 4 broken out with
 // the star chart behind.
 void mirror(cairo_t* cr, uint64_t seed, int stage) {
-  double cx = 330, cy = 180, w = 104, h = 146;
+  double cx = 330, cy = 180, w = 98, h = 130;
   auto oval = [&](cairo_t* l, double k) {
     cairo_save(l);
     cairo_translate(l, cx, cy);
@@ -781,7 +783,8 @@ void mirror(cairo_t* cr, uint64_t seed, int stage) {
     cairo_arc(l, 0, 0, 1, 0, 2 * M_PI);
     cairo_restore(l);
   };
-  shape_shadow(cr, 800, 520, [&](cairo_t* l) { oval(l, 1.08); }, 4, 5, 5, rgba{0, 0, 0, 0.6});
+  // It hangs well off the wall: a deep, soft shadow.
+  shape_shadow(cr, 800, 520, [&](cairo_t* l) { oval(l, 1.08); }, 7, 8, 6, rgba{0, 0, 0, 0.65});
   // Frame.
   oval(cr, 1.08);
   oval(cr, 0.9);
@@ -798,8 +801,8 @@ void mirror(cairo_t* cr, uint64_t seed, int stage) {
     cairo_fill(cr);
   }
   // Crest on top.
-  cairo_move_to(cr, cx - 16, cy - h / 2 * 1.06);
-  cairo_curve_to(cr, cx - 10, cy - h / 2 - 20, cx + 10, cy - h / 2 - 20, cx + 16, cy - h / 2 * 1.06);
+  cairo_move_to(cr, cx - 14, cy - h / 2 * 1.06);
+  cairo_curve_to(cr, cx - 9, cy - h / 2 - 14, cx + 9, cy - h / 2 - 14, cx + 14, cy - h / 2 * 1.06);
   cairo_close_path(cr);
   brass_path(cr, cx - 16, 0, cx + 16, 0);
   cairo_new_path(cr);
