@@ -1557,6 +1557,18 @@ void closeup_knob(canvas& c) {
   wood_path(cr, c.seed, walnut_dark, walnut_light, 0, 0.6);
   rect(cr, 0, 0, W, 26);
   wood_path(cr, c.seed ^ 1, rgba{0.06, 0.035, 0.025, 1}, rgba{0.22, 0.13, 0.08, 1}, 0, 0.6);
+  // The lace runner on the chest's top hangs over its edge.
+  rect(cr, 40, 0, W - 80, 16);
+  cairo_set_source_rgba(cr, 0.9, 0.86, 0.78, 0.85);
+  cairo_fill(cr);
+  for (double x = 40; x < W - 40; x += 12) {
+    cairo_arc(cr, x + 6, 16, 6, 0, M_PI);
+    cairo_set_source_rgba(cr, 0.9, 0.86, 0.78, 0.85);
+    cairo_fill(cr);
+    cairo_arc(cr, x + 6, 15, 2, 0, 2 * M_PI);
+    cairo_set_source_rgba(cr, 0.35, 0.25, 0.2, 0.6);
+    cairo_fill(cr);
+  }
   rect(cr, 0, H - 24, W, 24);
   wood_path(cr, c.seed ^ 2, rgba{0.06, 0.035, 0.025, 1}, rgba{0.22, 0.13, 0.08, 1}, 0, 0.6);
   path_roundrect(cr, 12, 30, W - 24, H - 58, 4);
