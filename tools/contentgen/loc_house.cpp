@@ -21,7 +21,7 @@ km::rig light_rig() {
   r.ambient_top = {0.30, 0.32, 0.54, 1};
   r.ambient_bottom = {0.26, 0.26, 0.42, 1};
   r.lamps = {
-      {300, 20, 560, {0.55, 0.60, 0.95, 1}, 0.35},        // moon wash
+      {300, 20, 520, {0.55, 0.60, 0.95, 1}, 0.25},        // moon wash
       {clutter_lamp_x, clutter_lamp_y, 150, lamp_warm, 1.3},  // storm lantern on the crate
       {250, 330, 200, {0.55, 0.62, 0.95, 1}, 0.45},          // moonlight on the yard through the gap
       {lamp_x, lamp_y, 330, lamp_warm, 2.4},              // door lantern
@@ -195,8 +195,13 @@ void facade(cairo_t* cr, uint64_t seed) {
     double wet = smooth(0.45, 0.8, n.fbm(x / 6.0, y / 110.0, 3));
     c = shade(c, 1 - 0.3 * wet);
     c = shade(c, 0.75 + 0.25 * smooth(24, 90, y));  // under the eaves
-    double moss = smooth(0.55, 0.8, n.fbm(x / 25.0, y / 25.0, 4)) * smooth(380, 460, y);
-    return mix(c, rgba{0.22, 0.30, 0.16, 1}, moss * 0.6);
+    // Large damp patches and lichen: the front has weathered unevenly.
+    double damp = n.fbm(x / 120.0, y / 80.0, 4);
+    c = shade(c, 0.82 + 0.3 * damp);
+    double lichen = smooth(0.62, 0.8, n.fbm(x / 14.0 + 40, y / 14.0, 4));
+    c = mix(c, rgba{0.50, 0.52, 0.36, 1}, lichen * 0.35);
+    double moss = smooth(0.5, 0.8, n.fbm(x / 25.0, y / 25.0, 4)) * smooth(360, 460, y);
+    return mix(c, rgba{0.22, 0.30, 0.16, 1}, moss * 0.7);
   });
   // Corner quoins on the left edge: long and short blocks.
   for (int i = 0; i < 18; i++) {
@@ -449,13 +454,15 @@ void ground(cairo_t* cr, uint64_t seed) {
   fill_fn(cr, [&](double x, double y) {
     double depth = clamp01((y - 330) / 190);
     rgba c = mat_earth(x, y * 1.6, wet_mud, wet_grass, 0.7 - 0.3 * depth, seed ^ 0xEA);
-    c = shade(c, 0.85 + 0.3 * depth);
-    // Puddles: long and flat in perspective, reflecting the sky, with rain rings.
-    double p = pud.fbm(x / 60.0, y / 7.0, 3);
-    double puddle = smooth(0.67, 0.70, p) * smooth(340, 380, y);
-    double ripple = 0.5 + 0.5 * std::sin(pud.value(x / 5.0, y / 1.5) * 12);
-    rgba refl = mix(rgba{0.30, 0.32, 0.52, 1}, rgba{0.55, 0.58, 0.80, 1}, 0.25 * ripple);
-    return mix(c, refl, puddle * 0.8);
+    // Grass blades at this distance: fine vertical strokes, darker between them.
+    double blade = pud.value(x / 1.1, y / (4 + 8 * depth));
+    c = shade(c, (0.85 + 0.3 * depth) * (0.8 + 0.35 * blade));
+    // Puddles: thin and flat in perspective, their near edge dark, the sky in them.
+    double p = pud.fbm(x / 70.0, y / 5.0, 3);
+    double puddle = smooth(0.70, 0.72, p) * smooth(350, 390, y);
+    double ripple = 0.5 + 0.5 * std::sin(pud.value(x / 4.0, y / 1.2) * 14);
+    rgba refl = mix(rgba{0.26, 0.28, 0.46, 1}, rgba{0.50, 0.53, 0.75, 1}, 0.35 * ripple);
+    return mix(c, refl, puddle * 0.75);
   });
   // Flagstone path from the steps, curving left to the corner of the house and beyond.
   stone_style fs;
@@ -1089,6 +1096,8 @@ void paint_bg(canvas& c) {
   leaf_style iv;
   iv.dark = {0.05, 0.08, 0.05, 1}, iv.light = {0.22, 0.33, 0.17, 1}, iv.size = 8;
   ivy(cr, 392, 440, 420, 180, iv, s ^ 0x71);
+  ivy(cr, 796, 440, 784, 350, iv, s ^ 0x75);
+  ivy(cr, 700, 440, 706, 360, iv, s ^ 0x76);
   ivy(cr, 404, 450, 436, 300, iv, s ^ 0x72);
   ivy(cr, 130, 330, 200, 270, iv, s ^ 0x73);
   ivy(cr, 310, 340, 380, 268, iv, s ^ 0x74);
