@@ -361,6 +361,47 @@ rgba mat_earth(double x, double y, rgba mud, rgba grass, double grassiness, uint
   return c;
 }
 
+// --- skies ---
+
+void night_sky(cairo_t* cr, double x0, double y0, double x1, double y1, double mx, double my, double r, uint64_t seed) {
+  double H = y1 - y0;
+  noise2 n{seed}, m{seed ^ 0x3};
+  cairo_rectangle(cr, x0, y0, x1 - x0, H);
+  fill_fn(cr, [&](double x, double y) {
+    double t = (y - y0) / H;
+    rgba c = mix(rgba{0.06, 0.06, 0.16, 1}, rgba{0.22, 0.18, 0.36, 1}, std::pow(t, 1.2));
+    double d = r > 0 ? std::hypot(x - mx, (y - my) * 1.2) : 1e9;
+    c = mix(c, rgba{0.55, 0.58, 0.82, 1}, 0.55 * std::exp(-d / (r * 3.6)));
+    c = mix(c, rgba{0.32, 0.33, 0.55, 1}, 0.35 * std::exp(-d / (r * 10)));
+    double cloud = smooth(0.42, 0.72, n.fbm(x / 170.0, y / 45.0, 5));
+    rgba cc = mix(rgba{0.12, 0.11, 0.22, 1}, rgba{0.42, 0.42, 0.62, 1}, clamp01(std::exp(-d / (r * 8)) * 1.4));
+    c = mix(c, cc, cloud * 0.85);
+    return shade(c, 0.96 + 0.08 * m.value(x / 2.0, y / 2.0));
+  });
+  cg_rng rng(seed ^ 0x5);
+  for (int i = 0; i < int((x1 - x0) * H / 1200); i++) {
+    double x = rng.range(x0, x1), y = rng.range(y0, y0 + H * 0.7);
+    if (n.fbm(x / 170.0, y / 45.0, 5) > 0.45) continue;
+    cairo_arc(cr, x, y, rng.range(0.4, 1.0), 0, 2 * M_PI);
+    cairo_set_source_rgba(cr, 0.9, 0.9, 1, rng.range(0.3, 0.8));
+    cairo_fill(cr);
+  }
+  if (r <= 0) return;
+  cairo_arc(cr, mx, my, r, 0, 2 * M_PI);
+  cairo_pattern_t* g = cairo_pattern_create_radial(mx - r * 0.3, my - r * 0.3, 1, mx, my, r);
+  cairo_pattern_add_color_stop_rgb(g, 0, 1, 0.99, 0.93);
+  cairo_pattern_add_color_stop_rgb(g, 1, 0.80, 0.80, 0.90);
+  cairo_set_source(cr, g);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  cairo_rectangle(cr, mx - r * 1.6, my - r * 0.6, r * 3.2, r * 1.6);
+  fill_fn(cr, [&](double x, double y) {
+    double v = n.fbm(x / (r * 2), y / (r * 0.35), 3);
+    return rgba{0.35, 0.35, 0.55, 0.75 * smooth(0.45, 0.7, v) * std::sin(M_PI * clamp01((y - my + r * 0.6) / (r * 1.6)))};
+  });
+  halo(cr, mx, my, r * 4.7, rgba{0.7, 0.75, 1, 1}, 0.35);
+}
+
 // --- shapes ---
 
 void foliage(cairo_t* cr, double cx, double cy, double rx, double ry, const leaf_style& s, uint64_t seed) {

@@ -117,6 +117,11 @@ rgba mat_wallpaper(double x, double y, rgba ground, rgba figure, double period, 
 // Wet earth with grass patches and puddle darkening; wet (0..1) darkens and saturates.
 rgba mat_earth(double x, double y, rgba mud, rgba grass, double grassiness, uint64_t seed);
 
+// --- skies ---
+// A rainy night sky over a rectangle: deep blue-violet, cloud banks lit near the moon, the moon
+// (radius r at mx, my; r = 0 for none) veiled by a thin cloud, a few stars in the gaps.
+void night_sky(cairo_t* cr, double x0, double y0, double x1, double y1, double mx, double my, double r, uint64_t seed);
+
 // --- shapes ---
 // A clump of leaves inside an ellipse; leaves nearer the lit side (lx, ly: direction towards the
 // light, need not be unit) are lighter, with a rim colour on the lit edge.
