@@ -22,8 +22,8 @@ const tone WOOD = {col("#8a6a4a"), col("#2a1c14")};
 const tone WETWOOD = {col("#6a5440"), col("#1e1610")};
 const tone IRON = {col("#8a8480"), col("#2a2624")};
 
-const double WX = 560, WY = 335, WR = 60;  // the water wheel
-const double CX = 630, CY = 340, CR = 20;  // the gearbox's cog
+const double WX = 536, WY = 328, WR = 58;  // the water wheel
+const double CX = 630, CY = 351, CR = 18;  // the gearbox's cog
 
 // The waterfall's outline at height y: left and right edge (it widens as it falls).
 void fall_edges(double y, double& l, double& r) {
@@ -191,21 +191,20 @@ void paint_pool(pic& p) {
   }
 }
 
-// The water wheel: a closed drum of planks with bucket slats, on posts in the pool's right end;
-// its gearbox stands beside it. The wheel and the cog are also ambient pictures that turn over
-// these still copies: both are solid discs, so the turning copy hides the still one.
+// The water wheel: a closed drum of boards with bucket slats, on posts in the pool's right end;
+// its gearbox stands beside it. The wheel's drum and its spokes are also ambient pictures that turn
+// over these still copies: the drum is a solid disc, so the turning copy hides the still one, and
+// the spokes are drawn on it.
 void wheel_disc(pic& p, double x, double y, double r) {
   cairo_t* cr = p.cr;
   cairo_arc(cr, x, y, r, 0, 2 * M_PI);
   fill_shader(p, [=](double px, double py) {
     double a = std::atan2(py - y, px - x), d = std::hypot(px - x, py - y) / r;
     rgba c = wood_shader(WETWOOD.light, WETWOOD.dark, 0xE060, 0, 0.8)(px, py);
-    // Bucket slats round the rim, spokes inside, the hub.
+    // Bucket slats round the rim, a face of boards inside, the iron hub.
     double slat = std::fmod(a / (2 * M_PI) * 16 + 16, 1.0);
     if (d > 0.78) c = scale(c, slat < 0.15 ? 0.45 : 1.0 - (d - 0.78) * 1.2);
-    double spoke = std::fmod(a / (2 * M_PI) * 8 + 8, 1.0);
-    if (d > 0.2 && d < 0.74 && (spoke < 0.08 || spoke > 0.92)) c = scale(c, 1.35);
-    else if (d > 0.2 && d < 0.74) c = scale(c, 0.55);
+    else c = scale(c, std::fmod(px - x + 1000, 14.0) < 1.2 ? 0.5 : 0.72);
     if (d < 0.2) c = mix(IRON.dark, IRON.light, clamp01(0.5 - (px - x) / r - (py - y) / r));
     return lit(GORGE, c, (px - x) / r * 0.5, (py - y) / r * 0.5, 1);
   });
@@ -213,6 +212,22 @@ void wheel_disc(pic& p, double x, double y, double r) {
   set_source(cr, RIM_SOFT);
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
+}
+
+// The wheel's spokes and hub: they turn over its face, so the turning shows.
+void wheel_spokes(pic& p, double x, double y, double r) {
+  cairo_t* cr = p.cr;
+  for (int i = 0; i < 8; i++) {
+    double a = i * M_PI / 4;
+    cairo_move_to(cr, x + std::cos(a) * r * 0.18, y + std::sin(a) * r * 0.18);
+    cairo_line_to(cr, x + std::cos(a) * r * 0.76, y + std::sin(a) * r * 0.76);
+  }
+  set_source(cr, lit(GORGE, col("#8a6a4a"), 0, -0.3, 1));
+  cairo_set_line_width(cr, r * 0.09);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
+  cairo_arc(cr, x, y, r * 0.2, 0, 2 * M_PI);
+  fill_shader(p, [=](double px, double py) { return lit(GORGE, mix(IRON.light, IRON.dark, clamp01(0.5 + (px - x) / r + (py - y) / r)), 0, 0, 1); });
 }
 
 void cog_disc(pic& p, double x, double y, double r) {
@@ -233,20 +248,27 @@ void cog_disc(pic& p, double x, double y, double r) {
   });
 }
 
-void paint_wheel(pic& p) {
+void paint_gearbox(pic& p);
+
+void paint_wheel(pic& p, bool broken) {
   layer_fx fx;
   fx.lx = GORGE.lx, fx.ly = GORGE.ly, fx.rim = RIM, fx.rim_width = 2.5, fx.shade = 0.35, fx.light = &GORGE;
   fx.shadow = col("#020604", 0.45), fx.sdx = 6, fx.sdy = 6, fx.sblur = 5;
   layer(p, [&](pic& l) {
     // Posts and the axle beam.
-    plank(l, WX + 40, WY + 80, WX + 44, WY - 70, 10, WOOD, RIM, 0xE061);
-    plank(l, WX - 4, WY, WX + 70, WY - 4, 8, WOOD, RIM, 0xE062, true);
+    plank(l, WX - 44, WY + 80, WX - 40, WY - 70, 10, WOOD, RIM, 0xE061);
+    plank(l, WX - 60, WY, WX + 4, WY - 2, 8, WOOD, RIM, 0xE062, true);
   }, fx);
   wheel_disc(p, WX, WY, WR);
-  // The intact gearbox (the puzzle's picture covers it until it is mended): an iron-bound box with
-  // its cog on top, a shaft to the wheel's axle.
+  wheel_spokes(p, WX, WY, WR);
+  // The gearbox: broken (the puzzle's picture, a window on this scene) or mended: an iron-bound box
+  // with its cog on top, a shaft to the wheel's axle.
+  if (broken) {
+    paint_gearbox(p);
+    return;
+  }
   layer(p, [&](pic& l) {
-    plank(l, WX + 10, WY + 2, CX, CY + 26, 6, IRON, RIM, 0xE063, true);
+    plank(l, WX + 6, WY + 2, CX - 20, CY + 30, 6, IRON, RIM, 0xE063, true);
     crate(l, 596, 362, 80, 56, 22, WOOD, RIM, 0xE064);
     for (double x : {600.0, 668.0}) {
       cairo_rectangle(l.cr, x, 362, 5, 56);
@@ -559,10 +581,9 @@ void amb_wheel(canvas& c) {
   light_pass(p);
 }
 
-void amb_cog(canvas& c) {
-  pic p = pic_centred(c, CX, CY);
-  cog_disc(p, CX, CY, CR);
-  grade(p, [](double, double, rgba c2) { return lit(GORGE, c2, 0, -0.2, 1); });
+void amb_spokes(canvas& c) {
+  pic p = pic_centred(c, WX, WY);
+  wheel_spokes(p, WX, WY, WR);
   light_pass(p);
 }
 
@@ -729,19 +750,19 @@ void wf_ho_front(canvas& c, const std::vector<std::pair<double, double>>& spots)
 
 // --- the whole scene ---
 
-void paint_scene(pic& p) {
+void paint_scene(pic& p, bool broken) {
   paint_sky_and_canopy(p);
   paint_cliff(p);
   paint_right(p);
   paint_pool(p);
   paint_lava(p);
   paint_left_bank(p);
-  paint_wheel(p);
+  paint_wheel(p, broken);
   paint_ledge(p);
 }
 
-void paint_bg(pic& p) {
-  paint_scene(p);
+void paint_bg(pic& p, bool broken = false) {
+  paint_scene(p, broken);
   light_pass(p);
   glow_add(p, 690, 470, 170, 80, col("#ff7030"), 0.3);
   finish(p, 0.5, 0.03);
@@ -773,11 +794,13 @@ void st_waterfall(canvas& c) {
   } else if (part == "q_water2") {
     object(c, 380, 440, paint_spout);
   } else if (part == "q_cool") {
-    object(c, 640, 380, paint_gearbox);
+    // A window on the scene with the gearbox broken: it hides the mended one in the background.
+    pic p = pic_centred(c, 640, 380);
+    paint_bg(p, true);
   } else if (part == "lev_wheel") {
     amb_wheel(c);
   } else if (part == "lev_wheel2") {
-    amb_cog(c);
+    amb_spokes(c);
   } else if (part == "lev_wfall") {
     amb_wfall(c);
   } else if (part == "lev_fol") {
