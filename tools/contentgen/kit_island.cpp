@@ -384,18 +384,6 @@ shader sand_shader(rgba light, rgba dark, uint64_t seed, double ripple) {
   };
 }
 
-shader rock_shader(rgba light, rgba dark, uint64_t seed, double sc) {
-  return [=](double x, double y) {
-    noise2 n{seed}, m{seed ^ 0x1F}, q{seed ^ 0x2E};
-    double v = n.fbm(x / sc, y / sc, 5);
-    double ridge = 1 - std::fabs(2 * m.fbm(x / (sc * 0.8), y / (sc * 1.3), 4) - 1);
-    double strata = 0.5 + 0.5 * std::sin(y / (sc * 0.18) + q.fbm(x / sc, y / sc, 2) * 5);
-    double t = 0.15 + 0.7 * v + 0.25 * std::pow(ridge, 6) - 0.18 * std::pow(1 - ridge, 10) + strata * 0.06;
-    t += (hash01(int(x), int(y), seed) - 0.5) * 0.08;
-    return mix(dark, light, clamp01(t));
-  };
-}
-
 shader wood_shader(rgba light, rgba dark, uint64_t seed, double angle_deg, double grain) {
   double a = angle_deg * M_PI / 180, ca = std::cos(a), sa = std::sin(a);
   return [=](double x, double y) {
@@ -407,14 +395,6 @@ shader wood_shader(rgba light, rgba dark, uint64_t seed, double angle_deg, doubl
     double fine = n2.value(u / 3.0, v / 0.8) - 0.5;
     double t = 0.3 + 0.4 * ring * grain + fine * 0.2 + (n2.fbm(u / 200.0, v / 40.0, 2) - 0.5) * 0.4;
     return mix(dark, light, clamp01(t));
-  };
-}
-
-shader leaf_shader(rgba light, rgba dark, uint64_t seed) {
-  return [=](double x, double y) {
-    noise2 n{seed};
-    double v = n.fbm(x / 14.0, y / 14.0, 3);
-    return mix(dark, light, clamp01(v * 1.2 - 0.1));
   };
 }
 

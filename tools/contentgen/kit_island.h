@@ -88,9 +88,7 @@ void ripples(pic& p, double x0, double x1, double y0, double y1, rgba base, rgba
 
 // --- materials (shaders) ---
 shader sand_shader(rgba light, rgba dark, uint64_t seed, double ripple = 1);
-shader rock_shader(rgba light, rgba dark, uint64_t seed, double scale = 30);
 shader wood_shader(rgba light, rgba dark, uint64_t seed, double angle_deg, double grain = 1);
-shader leaf_shader(rgba light, rgba dark, uint64_t seed);
 
 // --- things ---
 struct tone {

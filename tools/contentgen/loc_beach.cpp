@@ -321,7 +321,6 @@ void paint_wreckage(pic& p) {
 // A second heap further down the beach (the later search spot around (516, 354)): a stove-in crate,
 // an oar, a torn sail and nets.
 void paint_heap(pic& p) {
-  cairo_t* cr = p.cr;
   soft_ellipse(p, 512, 390, 64, 13, col("#1a1020", 0.5));
   layer_fx fx;
   fx.lx = 0.1, fx.ly = -1, fx.rim = RIM, fx.rim_width = 2, fx.shade = 0.35, fx.light = &SUNL;
