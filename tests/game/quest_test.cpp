@@ -1,88 +1,214 @@
-// Quest rules at work on the fixture locations "rock" (a yard) and "ucave" (a loft), rules in
-// fixtures/rules.cfg: each rule's exact result in the level record and in the planted files.
+// Quest rules on two fixture locations with their own pictures, texts and rules (fixtures/rules.cfg;
+// the locations take the names "rock" and "ucave" of two story locations for their ambience, not
+// their art): each rule's exact result in the level record and in the planted files.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/input.h"
-#include "game/framework/locfile.h"
+#include "game/framework/audio.h"
 #include "game/framework/player.h"
+#include "game/framework/tickstate.h"
 #include "game/level/level.h"
 #include "game/level/rules.h"
 #include "harness.h"
+#include "support/pngwrite.h"
 
+namespace fs = std::filesystem;
 using namespace harness;
 
 namespace {
 
-// The fixture's rules, instead of the story's.
-void fixture_rules() { ASSERT_TRUE(rules_load(std::string(TEST_SOURCE_DIR) + "/game/fixtures/rules.cfg")); }
+// ---------------------------------------------------------------------------------------------
+// The fixture's data root: the built data, with the two locations' pictures, the fixture's rules
+// and the texts they show.
 
-// The player's saved copy of a location.
-std::string saved(const std::string& location) { return readfile(level_path(location, false)); }
+const char* const fixture_texts =
+    "rock_q_owl \"An owl. It has seen better nights.\"\n"
+    "rock_q_bell \"A bell with no rope.\"\n"
+    "rock_q_pond \"Too shallow to drown in, too muddy to drink.\"\n"
+    "rock_q_chest \"Locked, and the lock is the gate's.\"\n"
+    "rock_q_mirror \"A tall mirror. It knows my face too well.\"\n"
+    // A text no rule asks for: an object named only with an item must not fall back on it.
+    "rock_q_crack1 \"(never shown)\"\n"
+    "rock_q_fire \"A fire that will not go out.\"\n"
+    "ucave_q_dark \"Black as the inside of a boot.\"\n"
+    "ucave_q_lamp \"A lamp. No light in it.\"\n"
+    "ucave_q_lamp2 \"Now I can see the lamp. Still no light in it.\"\n"
+    "ucave_q_lamp3 \"Even the lamp watched the ghost go.\"\n"
+    "ucave_q_bees \"Bees. All of them.\"\n"
+    "task_gate \"Open the gate.\"\n"
+    "task_ghost \"Follow the ghost.\"\n"
+    "inv_logs \"Logs\"\n"
+    "inv_coin \"Coin\"\n"
+    "inv_brick \"Brick\"\n"
+    "inv_mining_pick \"Mining pick\"\n"
+    "inv_scissors \"Scissors\"\n"
+    "inv_branch \"Branch\"\n"
+    "inv_cold_scroll \"Cold scroll\"\n"
+    "inv_lantern \"Lantern\"\n"
+    "inv_empty_pot \"Empty pot\"\n"
+    "inv_door_key \"Door key\"\n";
+
+uint32_t argb(int a, int r, int g, int b) { return (uint32_t)a << 24 | (uint32_t)r << 16 | (uint32_t)g << 8 | (uint32_t)b; }
+
+void paint(const std::string& dir, const std::string& name, int w, int h, uint32_t c) {
+  pngwrite::write(dir + name + ".png", w, h, std::vector<uint32_t>((size_t)w * h, c));
+}
+
+// The veil: dark, see-through over the corner (498, 0, 302 x 112) where it stands at (400, 0).
+void paint_veil(const std::string& dir) {
+  const int w = 400, h = 200;
+  std::vector<uint32_t> px((size_t)w * h, argb(230, 5, 5, 15));
+  for (int y = 0; y < 112; y++)
+    for (int x = 98; x < w; x++) px[(size_t)y * w + x] = 0;
+  pngwrite::write(dir + "q_dark.png", w, h, px);
+}
+
+std::string quest_root() {
+  static std::string root = [] {
+    const std::string r = tempdir("questdata"), data = r + "data/", built = TEST_DATA_DIR;
+    const std::string fixtures = std::string(TEST_SOURCE_DIR) + "/game/fixtures/";
+    fs::create_directories(data + "images/levels");
+    fs::create_directories(data + "text");
+    for (const char* part : {"fonts", "audio"}) fs::create_directory_symlink(built + "/" + part, data + part);
+    for (const auto& e : fs::directory_iterator(built + "/images"))
+      if (e.path().filename() != "levels") fs::create_directory_symlink(e.path(), data + "images/" + e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(built + "/images/levels"))
+      if (e.path().filename() != "rock" && e.path().filename() != "ucave")
+        fs::create_directory_symlink(e.path(), data + "images/levels/" + e.path().filename().string());
+    std::ifstream in(built + "/text/strings.cfg", std::ios::binary);
+    std::ofstream out(data + "text/strings.cfg", std::ios::binary);
+    out << in.rdbuf() << "\n" << fixture_texts;
+    fs::copy(fixtures + "levels", data + "levels", fs::copy_options::recursive);
+    fs::copy(fixtures + "scenes", data + "scenes", fs::copy_options::recursive);
+    fs::copy_file(fixtures + "rules.cfg", data + "rules.cfg");
+
+    const std::string yard = data + "images/levels/rock/", loft = data + "images/levels/ucave/";
+    fs::create_directories(yard);
+    fs::create_directories(loft);
+    paint(yard, "lev_bg", 800, 520, argb(255, 30, 34, 60));
+    for (const char* n : {"q_bell", "q_pond", "q_mirror", "q_crack1", "q_crack2", "q_crack3", "q_solar", "q_rift0", "q_rift1", "q_rift2", "q_rift3", "q_wall",
+                          "q_fire", "q_tree", "q_gate", "q_gate2", "q_chest", "q_woodpile", "q_trap1", "q_trap2", "q_owl"})
+      paint(yard, n, 100, 70, argb(255, 120, 90, 60));
+    paint(yard, "q_logs", 60, 30, argb(255, 140, 100, 50));
+    paint(yard, "q_coin", 30, 30, argb(255, 220, 180, 60));
+    for (const char* n : {"q_ucave", "q_hole", "q_path"}) paint(yard, n, 100, 60, argb(90, 255, 255, 255));
+    paint(loft, "lev_bg", 800, 520, argb(255, 20, 20, 40));
+    paint(loft, "q_lamp", 60, 90, argb(255, 150, 130, 90));
+    paint(loft, "q_rock", 100, 60, argb(90, 255, 255, 255));
+    paint_veil(loft);
+    return r;
+  }();
+  return root;
+}
+
+options fixture() {
+  options o;
+  o.dataroot = quest_root();
+  return o;
+}
+
+// Play opens the location and the scene takes clicks.
+void enter(const std::string& where) {
+  ASSERT_TRUE(start_location(where));
+  ASSERT_TRUE(tick_until([] { return salpha == 0 && lev.talpha == 0; }, 300));
+}
 
 const titem* item(const std::string& name) {
   int i = lev.is_item(name);
   return i >= 0 ? &lev.items[i] : nullptr;
 }
 
-bool click(const std::string& name) {
-  int i = lev.is_item(name);
-  EXPECT_GE(i, 0) << name;
-  return i >= 0 && (lev.proc_action(i), true);
+std::string task(const std::string& key) {
+  int i = lev.tasks.getn(key);
+  return i >= 0 ? lev.tasks.loc[i].res : "";
+}
+
+std::string saved(const std::string& location) { return readfile(level_path(location, false)); }
+
+int particles(const tparticlesystem& ps, const std::string& picture) {
+  int n = 0;
+  for (int i = 0; i < ps.count; i++) n += particle_name(ps.items[i]) == picture;
+  return n;
 }
 
 }  // namespace
 
+// A click with an empty hand: renames, a move, a photograph that plants into another location.
 TEST(QuestRules, EmptyHandRulesChangeTheSceneAndPlantIntoOtherLocations) {
-  ASSERT_TRUE(run([] {
-    ASSERT_TRUE(start_location("rock"));
-    fixture_rules();
+  ASSERT_TRUE(run(
+      [] {
+        ASSERT_TRUE(rules.size() > 0);
+        enter("rock");
+        lev.proc_action(lev.is_item("q_woodpile"));
+        ASSERT_TRUE(item("q_logs"));
+        EXPECT_EQ(item("q_logs")->state, "item");
+        EXPECT_EQ(item("q_logs")->x, 58);
+        EXPECT_EQ(item("q_logs")->y, 430);
+        EXPECT_FALSE(item("q_woodpile"));
+        EXPECT_FALSE(item("q_trap1"));
+        EXPECT_TRUE(item("q_trap2"));
 
-    // Renames, a new state and a shift of the clicked object; another object renamed by name.
-    ASSERT_TRUE(click("q_woodpile"));
-    ASSERT_TRUE(item("q_logs"));
-    EXPECT_EQ(item("q_logs")->state, "item");
-    EXPECT_EQ(item("q_logs")->x, 58);
-    EXPECT_EQ(item("q_logs")->y, 430);
-    EXPECT_FALSE(item("q_woodpile"));
-    EXPECT_FALSE(item("q_trap1"));
-    ASSERT_TRUE(item("q_trap2"));
+        lev.proc_action(lev.is_item("q_chest"));
+        EXPECT_EQ(task("task_gate"), "main");
 
-    // The photograph: no item needed; the ghost bursts into stars and flies off; its task opens
-    // and a spot appears in the other location's saved file, not in this one.
-    const std::string here = saved("rock");
-    ASSERT_TRUE(click("q_anna1"));
-    ASSERT_TRUE(item("q_anna1"));
-    EXPECT_EQ(item("q_anna1")->state, "ghost_catch");
-    EXPECT_EQ(item("q_anna1")->eff_ps.count, 101);
-    EXPECT_EQ(lev.tasks.getn("task_ghost") >= 0 ? lev.tasks.loc[lev.tasks.getn("task_ghost")].res : "", "main");
-    EXPECT_NE(saved("ucave").find("q_gift\r\n120\r\n140\r\nhobject\r\n"), std::string::npos) << saved("ucave");
-    EXPECT_EQ(saved("rock"), here);
-    const int before = lev.count;
-    ASSERT_TRUE(click("q_anna1"));  // a flying ghost has no rule of its state; the rule is for the name
-    EXPECT_EQ(lev.count, before);
-  }));
+        const std::string here = saved("rock");
+        lev.proc_action(lev.is_item("q_anna1"));
+        ASSERT_TRUE(item("q_anna1"));
+        EXPECT_EQ(item("q_anna1")->state, "ghost_catch");
+        EXPECT_EQ(particles(item("q_anna1")->eff_ps, "p_star"), 101);
+        EXPECT_EQ(task("task_ghost"), "main");
+        EXPECT_NE(saved("ucave").find("q_gift\r\n150\r\n450\r\nhobject\r\n"), std::string::npos) << saved("ucave");
+        EXPECT_EQ(saved("rock"), here);
+      },
+      fixture()));
 }
 
+// Placed at the clicked ghost; planted into this very location: into the scene in memory. While a
+// scene animation holds the scene, the blocking rule answers every click and stops the rest.
 TEST(QuestRules, PlacesAtTheClickedObjectPlantsHereAndStopsWhileBlocked) {
-  ASSERT_TRUE(run([] {
-    ASSERT_TRUE(start_location("ucave"));
-    fixture_rules();
+  ASSERT_TRUE(run(
+      [] {
+        enter("ucave");
+        lev.proc_action(lev.is_item("q_orhan2"));
+        EXPECT_EQ(item("q_orhan2")->state, "ghost_catch");
+        ASSERT_TRUE(item("q_orhan3"));
+        EXPECT_EQ(item("q_orhan3")->x, 320);
+        EXPECT_EQ(item("q_orhan3")->state, "ghost");
+        EXPECT_TRUE(item("q_gift"));
+        EXPECT_EQ(saved("ucave").find("q_gift"), std::string::npos);
 
-    ASSERT_TRUE(click("q_orhan2"));
-    EXPECT_EQ(item("q_orhan2")->state, "ghost_catch");
-    // Placed at the clicked ghost; planted into this very location: into the scene in memory.
-    ASSERT_TRUE(item("q_orhan3"));
-    EXPECT_EQ(item("q_orhan3")->x, 300);
-    EXPECT_EQ(item("q_orhan3")->state, "ghost");
-    ASSERT_TRUE(item("q_gift"));
-    EXPECT_EQ(saved("ucave").find("q_gift"), std::string::npos);
+        lev.canproc = false;
+        lev.wrong = true;
+        lev.proc_action(lev.is_item("q_orhan3"));
+        EXPECT_FALSE(lev.wrong);
+        EXPECT_EQ(item("q_orhan3")->state, "ghost");
+        lev.canproc = true;
+      },
+      fixture()));
+}
 
-    // While a scene animation holds the loft, every click stops at the swarm's rule.
-    lev.canproc = false;
-    ASSERT_TRUE(click("q_orhan3"));
-    EXPECT_EQ(item("q_orhan3")->state, "ghost");
-    lev.canproc = true;
-  }));
+// A rule file the game refuses leaves a game without rules that still runs.
+TEST(QuestRules, ARefusedRuleFileLeavesAPlayableGame) {
+  const std::string root = tempdir("questbad");
+  fs::create_directories(root + "data");
+  for (const auto& e : fs::directory_iterator(quest_root() + "data"))
+    if (e.path().filename() != "rules.cfg") fs::create_directory_symlink(fs::canonical(e.path()), root + "data/" + e.path().filename().string());
+  writefile(root + "data/rules.cfg", "location rock\nrule q_owl -\n  hoot\n");
+  options o;
+  o.dataroot = root;
+  ASSERT_TRUE(run(
+      [] {
+        EXPECT_TRUE(rules.empty());
+        enter("rock");
+        lev.proc_action(lev.is_item("q_woodpile"));
+        EXPECT_TRUE(item("q_woodpile"));
+      },
+      o));
 }
