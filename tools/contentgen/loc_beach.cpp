@@ -814,6 +814,46 @@ void ho_bg(pic& p, const std::vector<std::pair<double, double>>& spots) {
       broad_leaf(p, x + rng.range(-10, 10), y + rng.range(-6, 6), rng.range(-180, 0), rng.range(26, 40), rng.range(7, 11), kelp,
                  RIM_SOFT, uint64_t(x + y + k));
   }
+  // An anchor chain half buried across the middle, glass floats in their nets under the gunwale,
+  // the bow of a broken rowboat in the lower right.
+  layer_fx cf;
+  cf.lx = HOL.lx, cf.ly = HOL.ly, cf.rim = RIM, cf.rim_width = 2, cf.shade = 0.35, cf.light = &HOL;
+  cf.shadow = col("#140c18", 0.45), cf.sdx = -3, cf.sdy = 5, cf.sblur = 3;
+  layer(p, [&](pic& l) {
+    cairo_t* c2 = l.cr;
+    for (int i = 0; i < 22; i++) {
+      double t = i / 21.0, x = 200 + t * 330, y = 262 + std::sin(t * M_PI) * 26 + t * 20;
+      cairo_save(c2);
+      cairo_translate(c2, x, y);
+      cairo_rotate(c2, 0.15 + (i % 2) * 0.3);
+      cairo_scale(c2, 8, i % 2 ? 3.2 : 5);
+      cairo_arc(c2, 0, 0, 1, 0, 2 * M_PI);
+      cairo_restore(c2);
+      set_source(c2, col("#5a4a48"));
+      cairo_set_line_width(c2, 3);
+      cairo_stroke(c2);
+    }
+    for (auto [x, y, r, c] : std::initializer_list<std::tuple<double, double, double, const char*>>{
+             {262, 146, 17, "#4a9a7a"}, {520, 140, 15, "#4a7ab0"}, {705, 152, 16, "#6aaa60"}, {600, 146, 12, "#4a8ab0"}}) {
+      cairo_arc(c2, x, y, r, 0, 2 * M_PI);
+      fill_shader(l, [x = x, y = y, r = r, c = c](double px, double py) {
+        double d = std::hypot(px - x + r * 0.35, py - y + r * 0.35) / r;
+        return rgba{mix(col("#f0fff8"), col(c), clamp01(d * 1.3)).r, mix(col("#f0fff8"), col(c), clamp01(d * 1.3)).g,
+                    mix(col("#f0fff8"), col(c), clamp01(d * 1.3)).b, 0.9};
+      });
+      net(l, x - r, y - r, x + r, y + r + 4, 3, col("#e0d0a8", 0.7), uint64_t(x));
+    }
+    // The rowboat's bow: planks curving to a stem post, its inside dark.
+    path_smooth(c2, {{600, 530}, {630, 470}, {690, 440}, {780, 430}, {812, 436}, {812, 530}}, true);
+    fill_shader(l, [](double x, double y) {
+      double strake = std::fmod(y - x * 0.2 + 1000, 16.0) / 16.0;
+      rgba c = wood_shader(col("#8a6a4a"), col("#2a1a12"), 0x4D5, -15, 1)(x, y);
+      return lit(HOL, scale(c, strake < 0.1 ? 0.5 : 0.9), -0.3, -0.5, 1);
+    });
+    path_smooth(c2, {{640, 530}, {660, 486}, {710, 462}, {790, 454}, {812, 458}, {812, 530}}, true);
+    set_source(c2, col("#1a1010"));
+    cairo_fill(c2);
+  }, cf);
   w.pebbles = 30, w.shells = 25, w.sticks = 8, w.weed = 20, w.size = 0.9;
   strew(p, 0, 120, 800, 515, w, HOL, RIM_SOFT, 0x4CA);
   // More wreckage between the pools: a lobster pot, a broken oar, a bottle, a second barrel.
