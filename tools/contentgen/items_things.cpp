@@ -116,18 +116,23 @@ void pot(item_ctx& x) {
   cairo_t* cr = x.cr;
   bool filled = x.num("filled", 0) > 0;
   rgba b = x.colour("body", rgba{0.6, 0.34, 0.2, 1});
-  // Handles.
-  for (int k = -1; k <= 1; k += 2) {
+  // A squat cooking pot: wide mouth, round belly, handles as asked.
+  double wide = x.num("wide", 1);
+  cairo_translate(cr, 50, 60);
+  cairo_scale(cr, wide, 1);
+  cairo_translate(cr, -50, -60);
+  for (int k = -1; k <= 1 && x.num("handles", 1) > 0; k += 2) {
     cairo_move_to(cr, 50 + k * 26, 30);
     cairo_curve_to(cr, 50 + k * 46, 28, 50 + k * 46, 52, 50 + k * 32, 54);
     tube(x, b, 6);
   }
   // Body: shoulders out from the neck, round belly, small foot.
-  cairo_move_to(cr, 32, 26);
-  cairo_curve_to(cr, 30, 34, 14, 44, 14, 62);
+  double mo = x.num("mouth", 20);  // half-width of the mouth
+  cairo_move_to(cr, 50 - mo + 2, 26);
+  cairo_curve_to(cr, 50 - mo, 34, 14, 44, 14, 62);
   cairo_curve_to(cr, 14, 82, 30, 94, 50, 94);
   cairo_curve_to(cr, 70, 94, 86, 82, 86, 62);
-  cairo_curve_to(cr, 86, 44, 70, 34, 68, 26);
+  cairo_curve_to(cr, 86, 44, 50 + mo, 34, 50 + mo - 2, 26);
   cairo_close_path(cr);
   mat_solid(x, b, 0.35);
   edge(x, b, 1.6);
@@ -142,20 +147,23 @@ void pot(item_ctx& x) {
     cairo_line_to(cr, px + 8, 62 + (i == 0 || i == 5 ? -2 : 0));
   }
   line(x, rgba{0.2, 0.1, 0.06, 0.55}, 1.6);
-  // Mouth.
-  ellipse(cr, 50, 26, 20, 7);
+  // Mouth with a rolled rim.
+  ellipse(cr, 50, 26, mo + 2, 7.5);
+  mat_solid(x, shade(b, 0.9), 0);
+  edge(x, b, 1.2);
+  ellipse(cr, 50, 26, mo, 7);
   mat_solid(x, shade(b, 1.2), 0);
   edge(x, b, 1.4);
-  ellipse(cr, 50, 26.5, 16, 5);
+  ellipse(cr, 50, 26.5, mo - 4, 5);
   if (filled) {
     mat_solid(x, rgba{0.3, 0.55, 0.7, 1}, 0.5);
     cairo_new_path(cr);
-    ellipse(cr, 44, 25.5, 5, 1.4);
+    ellipse(cr, 50 - mo * 0.3, 25.5, 5, 1.4);
     cairo_set_source_rgba(cr, 0.9, 0.97, 1, 0.8);
     cairo_fill(cr);
     // Water running over the lip.
-    cairo_move_to(cr, 64, 29);
-    cairo_curve_to(cr, 68, 36, 70, 44, 69, 52);
+    cairo_move_to(cr, 50 + mo * 0.7, 29);
+    cairo_curve_to(cr, 54 + mo * 0.7, 36, 70, 44, 69, 52);
     line(x, rgba{0.55, 0.75, 0.9, 0.75}, 2.4);
     ellipse(cr, 69, 55, 2, 3);
     cairo_set_source_rgba(cr, 0.6, 0.8, 0.95, 0.85);
@@ -442,6 +450,40 @@ void branch(item_ctx& x) {
   }
 }
 
+// --- firewood: split logs stacked, dark bark and pale cut ends ---
+void firewood(item_ctx& x) {
+  cairo_t* cr = x.cr;
+  rgba bark = {0.22, 0.16, 0.14, 1}, cut = {0.78, 0.62, 0.42, 1};
+  struct log {
+    double x, y, len, r;
+  } logs[] = {{10, 74, 80, 11}, {34, 72, 62, 10}, {14, 52, 74, 10.5}, {26, 32, 64, 10}};
+  cairo_translate(cr, 50, 50);
+  cairo_rotate(cr, -0.14);
+  cairo_translate(cr, -50, -50);
+  for (auto& l : logs) {
+    // Body, its far end hidden by the bark's curve.
+    cairo_move_to(cr, l.x, l.y - l.r);
+    cairo_line_to(cr, l.x + l.len, l.y - l.r);
+    cairo_curve_to(cr, l.x + l.len + l.r * 0.6, l.y - l.r, l.x + l.len + l.r * 0.6, l.y + l.r, l.x + l.len, l.y + l.r);
+    cairo_line_to(cr, l.x, l.y + l.r);
+    cairo_close_path(cr);
+    mat_wood(x, shade(bark, 0.55), rgba{0.36, 0.26, 0.2, 1}, 0);
+    edge(x, bark, 1.2);
+    // Bark ridges.
+    for (int i = 0; i < 4; i++) {
+      cairo_move_to(cr, l.x + 8 + i * l.len / 4.5, l.y - l.r * 0.5 + (i % 2) * l.r * 0.7);
+      cairo_line_to(cr, l.x + 8 + i * l.len / 4.5 + l.len / 6, l.y - l.r * 0.5 + (i % 2) * l.r * 0.7);
+    }
+    line(x, rgba{0.05, 0.03, 0.03, 0.5}, 1.2);
+    // The cut end with its rings.
+    ellipse(cr, l.x, l.y, l.r * 0.55, l.r);
+    mat_solid(x, cut, 0.3);
+    edge(x, bark, 1.2);
+    ellipse(cr, l.x, l.y, l.r * 0.3, l.r * 0.55);
+    line(x, rgba{0.55, 0.38, 0.22, 0.7}, 0.9);
+  }
+}
+
 // --- brick: one old red brick in three-quarter view, chipped ---
 void brick(item_ctx& x) {
   cairo_t* cr = x.cr;
@@ -514,5 +556,6 @@ void slices(item_ctx& x) {
 const std::vector<item_drawing> items_things = {
     {"bowl", bowl},       {"mortar", mortar},   {"pot", pot},         {"glue", glue},     {"match_box", match_box},
     {"plan_piece", plan_piece}, {"sweater", sweater}, {"balloon", balloon}, {"branch", branch}, {"brick", brick},
+    {"firewood", firewood},
     {"slices", slices},
 };

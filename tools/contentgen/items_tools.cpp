@@ -686,7 +686,7 @@ void gas_torch(item_ctx& x) {
 void cylinder(item_ctx& x) {
   cairo_t* cr = x.cr;
   bool empty = x.num("empty", 0) > 0;
-  rgba m = x.colour("metal", empty ? rgba{0.46, 0.46, 0.48, 1} : rgba{0.62, 0.18, 0.13, 1});
+  rgba m = x.colour("metal", empty ? rgba{0.34, 0.34, 0.37, 1} : rgba{0.62, 0.18, 0.13, 1});
   cairo_move_to(cr, 28, 94);
   cairo_line_to(cr, 28, 36);
   cairo_curve_to(cr, 28, 22, 40, 18, 50, 18);
@@ -696,12 +696,11 @@ void cylinder(item_ctx& x) {
   mat_metal(x, m);
   if (empty) mat_stone(x, m, 0.6);
   edge(x, m, 1.6);
-  // A painted band (full) or a dent (empty).
-  if (!empty) {
-    cairo_rectangle(cr, 28, 52, 44, 9);
-    mat_metal(x, rgba{0.85, 0.75, 0.45, 1});
-    cairo_new_path(cr);
-  } else {
+  // A painted band (bright when full, faded red when empty), and a dent in the empty one.
+  cairo_rectangle(cr, 28, 52, 44, 9);
+  mat_metal(x, empty ? rgba{0.5, 0.2, 0.16, 1} : rgba{0.85, 0.75, 0.45, 1});
+  cairo_new_path(cr);
+  if (empty) {
     cairo_save(cr);
     cairo_translate(cr, 58, 66);
     cairo_scale(cr, 0.6, 1);
@@ -726,62 +725,70 @@ void cylinder(item_ctx& x) {
   cairo_new_path(cr);
 }
 
-// --- hurricane lantern: fount, glass globe in a wire guard, cap and bail; lit = flame inside ---
+// --- lantern: the family's copper lantern (as it stands in the guestroom and hangs in the cellar):
+// a ring on top, an oval glass globe between cap and base; lit = the globe glows ---
 void lantern(item_ctx& x) {
   cairo_t* cr = x.cr;
   bool lit = x.num("lit", 0) > 0;
-  rgba m = x.colour("metal", rgba{0.7, 0.5, 0.24, 1});
-  // Bail handle.
-  cairo_move_to(cr, 28, 30);
-  cairo_curve_to(cr, 26, 2, 74, 2, 72, 30);
-  tube(x, m, 3);
-  // Globe.
-  cairo_move_to(cr, 36, 26);
-  cairo_curve_to(cr, 18, 40, 18, 66, 34, 76);
-  cairo_line_to(cr, 66, 76);
-  cairo_curve_to(cr, 82, 66, 82, 40, 64, 26);
-  cairo_close_path(cr);
-  if (lit) {
-    cairo_save(cr);
-    cairo_clip_preserve(cr);
-    cairo_set_source_rgba(cr, 0.5, 0.3, 0.1, 0.6);
-    cairo_paint(cr);
-    lantern_glow(cr, 50, 56, 30, 30, look::amber, 0.9);
-    cairo_restore(cr);
-  }
-  mat_glass(x, lit ? rgba{1, 0.8, 0.45, 1} : rgba{0.55, 0.6, 0.7, 1}, lit ? 0.3 : 0.35);
-  edge(x, m, 1);
-  if (lit) {
-    cairo_move_to(cr, 50, 44);
-    cairo_curve_to(cr, 56, 52, 56, 62, 50, 64);
-    cairo_curve_to(cr, 44, 62, 44, 52, 50, 44);
-    cairo_set_source_rgba(cr, 1, 0.92, 0.6, 1);
-    cairo_fill(cr);
-  } else {
-    // A dry wick.
-    cairo_rectangle(cr, 47, 60, 6, 8);
-    cairo_set_source_rgba(cr, 0.2, 0.15, 0.12, 0.9);
-    cairo_fill(cr);
-  }
-  // Guard wires.
-  for (double u : {38.0, 50.0, 62.0}) {
-    cairo_move_to(cr, u, 26);
-    cairo_curve_to(cr, u + (u - 50) * 0.9, 44, u + (u - 50) * 0.9, 60, u, 76);
-  }
-  line(x, with_alpha(shade(m, 0.6), 0.9), 1.6);
-  // Cap and fount.
-  path_roundrect(cr, 32, 18, 36, 10, 4);
+  rgba m = x.colour("metal", rgba{0.72, 0.42, 0.2, 1});
+  // Ring and cap.
+  cairo_arc(cr, 50, 11, 7, 0, 2 * M_PI);
+  tube(x, m, 4);
+  path_roundrect(cr, 38, 18, 24, 9, 3);
   mat_metal(x, m);
   edge(x, m, 1.2);
-  cairo_move_to(cr, 26, 78);
-  cairo_line_to(cr, 74, 78);
-  cairo_curve_to(cr, 84, 82, 84, 94, 74, 96);
-  cairo_line_to(cr, 26, 96);
-  cairo_curve_to(cr, 16, 94, 16, 82, 26, 78);
+  // Globe.
+  auto globe = [&]() {
+    cairo_move_to(cr, 50, 24);
+    cairo_curve_to(cr, 72, 26, 74, 70, 58, 80);
+    cairo_line_to(cr, 42, 80);
+    cairo_curve_to(cr, 26, 70, 28, 26, 50, 24);
+    cairo_close_path(cr);
+  };
+  globe();
+  if (lit) {
+    cairo_pattern_t* g = cairo_pattern_create_radial(50, 56, 2, 50, 52, 30);
+    cairo_pattern_add_color_stop_rgb(g, 0, 1, 0.95, 0.7);
+    cairo_pattern_add_color_stop_rgb(g, 0.45, 1, 0.72, 0.3);
+    cairo_pattern_add_color_stop_rgb(g, 1, 0.75, 0.38, 0.12);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+  } else {
+    mat_solid(x, rgba{0.22, 0.2, 0.34, 1}, 0.25);
+  }
+  edge(x, m, 1.2);
+  // Wick and flame (or the dry wick).
+  cairo_rectangle(cr, 48.5, 58, 3, 14);
+  cairo_set_source_rgba(cr, lit ? 0.6 : 0.5, lit ? 0.35 : 0.4, lit ? 0.15 : 0.35, 0.9);
+  cairo_fill(cr);
+  if (lit) {
+    cairo_move_to(cr, 50, 40);
+    cairo_curve_to(cr, 57, 48, 56, 58, 50, 60);
+    cairo_curve_to(cr, 44, 58, 43, 48, 50, 40);
+    cairo_set_source_rgba(cr, 1, 0.98, 0.85, 1);
+    cairo_fill(cr);
+  }
+  // Reflection on the glass, and the frame's two bars.
+  cairo_move_to(cr, 38, 34);
+  cairo_curve_to(cr, 34, 44, 34, 58, 38, 68);
+  line(x, rgba{1, 0.97, 0.9, lit ? 0.5 : 0.35}, 2.2);
+  for (double u : {-1.0, 1.0}) {
+    cairo_move_to(cr, 50 + u * 12, 26);
+    cairo_curve_to(cr, 50 + u * 22, 40, 50 + u * 22, 66, 50 + u * 10, 80);
+  }
+  line(x, with_alpha(shade(m, 0.7), 0.85), 1.6);
+  // Base.
+  cairo_move_to(cr, 36, 80);
+  cairo_line_to(cr, 64, 80);
+  cairo_line_to(cr, 68, 88);
+  cairo_curve_to(cr, 76, 90, 76, 96, 68, 96);
+  cairo_line_to(cr, 32, 96);
+  cairo_curve_to(cr, 24, 96, 24, 90, 32, 88);
   cairo_close_path(cr);
   mat_metal(x, m);
   edge(x, m, 1.4);
-  if (lit) glow_spot(x, 50, 56, 40, look::amber, 0.35);
+  if (lit) glow_spot(x, 50, 54, 44, look::amber, 0.4);
 }
 
 // --- round mirror: a brass-rimmed round pocket mirror with a hanging loop ---
