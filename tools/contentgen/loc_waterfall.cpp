@@ -360,12 +360,12 @@ void paint_fall(pic& p, bool parted) {
 void paint_wall_window(pic& p) {
   cairo_t* cr = p.cr;
   cairo_move_to(cr, 302, 80);
-  for (double y = 80; y <= 380; y += 6) {
+  for (double y = 80; y <= 368; y += 6) {
     double l, r;
     fall_edges(y, l, r);
     cairo_line_to(cr, l + (r - l) * 0.22, y);
   }
-  for (double y = 380; y >= 80; y -= 6) {
+  for (double y = 368; y >= 80; y -= 6) {
     double l, r;
     fall_edges(y, l, r);
     cairo_line_to(cr, l + (r - l) * 0.78, y);
