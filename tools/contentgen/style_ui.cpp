@@ -245,6 +245,21 @@ void st_button(canvas& c) {
     cairo_stroke(cr);
   }
   if (c.r.str("icon") == "book") draw_book_icon(cr, W / 2, H / 2, std::min(W, H) / 36);
+  // opacity < 1: a glass-like button that lets a charge drawn under it shine through.
+  double opacity = c.r.num("opacity", 1);
+  if (opacity < 1) {
+    cairo_surface_flush(c.surf);
+    int stride;
+    uint32_t* px = surf_px(c.surf, stride);
+    for (int y = 0; y < c.h; y++)
+      for (int x = 0; x < c.w; x++) {
+        uint32_t& p = px[y * stride + x];
+        uint32_t out = 0;
+        for (int sh = 0; sh < 32; sh += 8) out |= uint32_t(((p >> sh) & 255) * opacity + 0.5) << sh;
+        p = out;
+      }
+    surf_dirty(c.surf);
+  }
   double dim = c.r.num("dim", 0);
   if (dim > 0) {
     // Disabled: desaturate towards a cold grey and fade a little.
