@@ -42,6 +42,7 @@ void level_reset() {
   level_loaded.clear();
   scene_loaded.clear();
   cr_started = in_started = out_started = heart_started = false;
+  scene_reset();
 }
 
 bool is_cutscene(const std::string& name) {

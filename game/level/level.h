@@ -181,24 +181,42 @@ struct tlevel {
   void tasknew(const std::string& s);
   void taskdone(const std::string& s);
 
-  // Scene engine (its own units; these do nothing yet).
+  // Scene (scene.cpp).
+  // One tick of the adventure screen: camera, developer keys, background, objects and their
+  // effects, animations, the cross-fade after walking, the object under the mouse and what a click
+  // does (pick up, quest action, walk, open a close-up, puzzle or hidden-object screen), the panel.
   void proc();
+  // Keeps the panel buttons' pictures, positions and availability in line with the game state.
   void ui_update();
-  void postprocess();
-  bool proc_action(int i);
+
+  // Inventory (inventory.cpp).
+  // One tick of the strip at (x0, y0): flights home, scrolling, carrying, the "wrong" remark.
   void proc_inv(float x0, float y0);
+  // Appends an entry (callers pass "new" and where it was taken); refused when full.
   void add_inv(const std::string& n, float x, float y, const std::string& state);
+  // Removes entry i (nothing for an index outside the entries) / the first entry named n.
   void del_inv(int i);
   void del_inv2(const std::string& n);
+  // The carried entry, -1 if none.
   int inv_sel() const;
+  // Sends the carried entry home from the mouse position.
   void inv_unsel();
+
+  // Tasks and messages (tasks.cpp).
+  // One tick of the task panel (opens by itself when a task changed).
+  void proc_tasks();
+  // Shows the text of key s in the message bar for five seconds.
+  void mes(const std::string& s);
+  // One tick of the message bar: typing, fading in and out.
+  void proc_mes();
+
+  // Later units (these do nothing yet).
+  void postprocess();
+  bool proc_action(int i);
   void proc_ho();
   void ho_hint();
   bool canhint(int p) const;
   void ho_postprocess();
-  void proc_tasks();
-  void mes(const std::string& s);
-  void proc_mes();
   void proc_zoomin();
   void proc_puzzle();
   void scroll_init(const std::string& name, int obj);
@@ -214,6 +232,8 @@ extern bool cr_started, in_started, out_started, heart_started;
 // Puts the level and everything beside it back to its start value: an empty record, no location
 // loaded, the films' flags cleared.
 void level_reset();
+// The scene's own module state (the diary buttons' bobbing) back to its start value.
+void scene_reset();
 
 // True while the scene objects (hidden objects) in memory are those of location `lev.name`: its
 // last load succeeded. A failed load leaves another location's objects behind, which must not be

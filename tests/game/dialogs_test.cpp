@@ -401,7 +401,7 @@ TEST(Instructions, NoEndsThemAndShowsTheTasks) {
     click_el("btn_no");
     tick(2);
     EXPECT_FALSE(shown("wnd_instr"));
-    EXPECT_TRUE(lev.task_show);
+    EXPECT_GT(lev.task_pos, 0);  // the task panel slides up by itself
     EXPECT_EQ(el("wnd_instr")->dark, 0);
   }));
 }
