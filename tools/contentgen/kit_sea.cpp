@@ -50,13 +50,21 @@ void moon_glitter(pic& p, double x, double y0, double y1, double width, rgba col
 
 double caustic(double x, double y, double cell, uint64_t seed) {
   noise2 n{seed};
-  double wx = x / cell + (n.fbm(x / (cell * 2.5), y / (cell * 2.5), 2) - 0.5) * 1.2;
-  double wy = y / cell + (n.fbm(x / (cell * 2.5) + 7, y / (cell * 2.5) + 3, 2) - 0.5) * 1.2;
-  double f1, f2;
-  uint64_t id;
-  worley(wx, wy, seed ^ 0xCA05, f1, f2, id);
-  double e = f2 - f1;
-  return std::exp(-e * e * 60) * (0.6 + 0.4 * n.value(x / 13, y / 13));
+  double v = 0;
+  // Two nets of different sizes, each line thinned and broken up by noise, so no tiling shows.
+  for (int k = 0; k < 2; k++) {
+    double c = cell * (k ? 0.61 : 1.0);
+    double wx = x / c + (n.fbm(x / (c * 1.7) + k * 11, y / (c * 1.7), 3) - 0.5) * 0.9;
+    double wy = y / c + (n.fbm(x / (c * 1.7) + 7, y / (c * 1.7) + 3 + k * 5, 3) - 0.5) * 0.9;
+    double f1, f2;
+    uint64_t id;
+    worley(wx, wy, seed ^ (0xCA05 + k), f1, f2, id);
+    double e = f2 - f1;
+    double line = std::exp(-e * e * 140);
+    double gate = smooth(0.3, 0.65, n.fbm(x / (c * 2.2) + 20 * k, y / (c * 2.2), 2));
+    v += line * gate * (k ? 0.6 : 1.0);
+  }
+  return clamp01(v);
 }
 
 void light_shafts(pic& p, double x0, double x1, double y0, double y1, double slant, rgba colour, double strength,
