@@ -148,10 +148,12 @@ bool apply(const trule& r, const teffect& e, tclick& c) {
       lev.items[c.self].x += e.x;
       lev.items[c.self].y += e.y;
       break;
-    case rverb::place:
+    case rverb::place: {
+      const int before = lev.count;
       lev.add_item(e.value, e.here ? c.x : e.x, e.here ? c.y : e.y, e.state);
-      mark_zoomin(lev.count - 1);
+      if (lev.count > before) mark_zoomin(lev.count - 1);
       break;
+    }
     case rverb::plant:
       // The current location's file is rewritten from memory when the player leaves, so an
       // object planted here goes into memory.
