@@ -1,6 +1,8 @@
-// Quest rules on two fixture locations with their own pictures, texts and rules (fixtures/rules.cfg;
-// the locations take the names "rock" and "ucave" of two story locations for their ambience, not
-// their art): each rule's exact result in the level record and in the planted files.
+// Quest rules played by input on two fixture locations with their own pictures, texts and rules
+// (fixtures/rules.cfg; the locations take the names "rock" and "ucave" of two story locations for
+// their ambience, not their art): one rule for each effect, checked by its exact result in the
+// level record and in the planted files; a growing crack and four blows on a mirror, step by
+// step; ghosts photographed with an empty hand only; a dark veil whose rules keep clear of a corner.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -125,12 +127,24 @@ const titem* item(const std::string& name) {
   return i >= 0 ? &lev.items[i] : nullptr;
 }
 
+const titem* entry(const std::string& name) {
+  int i = lev.is_inv_item(name);
+  return i >= 0 ? &lev.inv[i] : nullptr;
+}
+
+// An inventory entry the player already holds.
+void hold(const std::string& name) { lev.add_inv(name, 400, 300, "new"); }
+
 std::string task(const std::string& key) {
   int i = lev.tasks.getn(key);
   return i >= 0 ? lev.tasks.loc[i].res : "";
 }
 
+bool played(const std::string& sound) { return sfx.items[sfx.get(sound)].last != -1; }
+
 std::string saved(const std::string& location) { return readfile(level_path(location, false)); }
+
+bool wrong_remark() { return lev.mes_loc.rfind("wrong", 0) == 0; }
 
 int particles(const tparticlesystem& ps, const std::string& picture) {
   int n = 0;
@@ -140,61 +154,238 @@ int particles(const tparticlesystem& ps, const std::string& picture) {
 
 }  // namespace
 
-// A click with an empty hand: renames, a move, a photograph that plants into another location.
-TEST(QuestRules, EmptyHandRulesChangeTheSceneAndPlantIntoOtherLocations) {
+// One rule for each effect, played as the player would: click with an empty hand, or carry an
+// inventory object onto the scene object.
+TEST(QuestRules, EachEffectByItsResult) {
   ASSERT_TRUE(run(
       [] {
         ASSERT_TRUE(rules.size() > 0);
         enter("rock");
-        lev.proc_action(lev.is_item("q_woodpile"));
-        ASSERT_TRUE(item("q_logs"));
-        EXPECT_EQ(item("q_logs")->state, "item");
-        EXPECT_EQ(item("q_logs")->x, 58);
-        EXPECT_EQ(item("q_logs")->y, 430);
-        EXPECT_FALSE(item("q_woodpile"));
-        EXPECT_FALSE(item("q_trap1"));
-        EXPECT_TRUE(item("q_trap2"));
-
-        lev.proc_action(lev.is_item("q_chest"));
-        EXPECT_EQ(task("task_gate"), "main");
-
-        const std::string here = saved("rock");
-        lev.proc_action(lev.is_item("q_anna1"));
-        ASSERT_TRUE(item("q_anna1"));
-        EXPECT_EQ(item("q_anna1")->state, "ghost_catch");
-        EXPECT_EQ(particles(item("q_anna1")->eff_ps, "p_star"), 101);
-        EXPECT_EQ(task("task_ghost"), "main");
-        EXPECT_NE(saved("ucave").find("q_gift\r\n150\r\n450\r\nhobject\r\n"), std::string::npos) << saved("ucave");
-        EXPECT_EQ(saved("rock"), here);
+        struct rulecase {
+          const char* what;
+          const char* carry;  // "" for the empty hand
+          const char* object;
+          std::function<void()> check;
+        } cases[] = {
+            {"remark and sound", "", "q_owl",
+             [] {
+               EXPECT_EQ(lev.mes_loc, "rock_q_owl");
+               EXPECT_TRUE(played("hoot"));
+             }},
+            {"an object the table does not name describes itself", "", "q_bell", [] { EXPECT_EQ(lev.mes_loc, "rock_q_bell"); }},
+            {"task new", "", "q_chest",
+             [] {
+               EXPECT_EQ(task("task_gate"), "main");
+               EXPECT_EQ(lev.mes_loc, "rock_q_chest");
+             }},
+            {"rename, restate, move; another object renamed", "", "q_woodpile",
+             [] {
+               ASSERT_TRUE(item("q_logs"));
+               EXPECT_EQ(item("q_logs")->state, "item");
+               EXPECT_EQ(item("q_logs")->x, 58);
+               EXPECT_EQ(item("q_logs")->y, 430);
+               EXPECT_FALSE(item("q_woodpile"));
+               EXPECT_FALSE(item("q_trap1"));
+               EXPECT_TRUE(item("q_trap2"));
+               EXPECT_TRUE(played("trap"));
+             }},
+            {"take, place, task done, calm", "door_key", "q_gate",
+             [] {
+               EXPECT_FALSE(entry("door_key"));
+               ASSERT_TRUE(item("q_gate2"));
+               EXPECT_EQ(item("q_gate2")->state, "inactive");
+               ASSERT_TRUE(item("q_path"));
+               EXPECT_EQ(item("q_path")->state, "area");
+               EXPECT_EQ(item("q_path")->y, 300);
+               // Placed on the very spot that was clicked: only the calm keeps the click from
+               // picking it up at once.
+               ASSERT_TRUE(item("q_coin"));
+               EXPECT_EQ(item("q_coin")->x, 220);
+               EXPECT_EQ(item("q_coin")->state, "item");
+               EXPECT_FALSE(entry("coin"));
+               EXPECT_EQ(task("task_gate"), "done");
+               EXPECT_FALSE(wrong_remark());
+             }},
+            {"refuse with the object's remark", "empty_pot", "q_pond",
+             [] {
+               ASSERT_TRUE(entry("empty_pot"));
+               EXPECT_EQ(entry("empty_pot")->state, "release");
+               EXPECT_EQ(lev.mes_loc, "rock_q_pond");
+             }},
+            {"take, give, remove", "scissors", "q_tree",
+             [] {
+               EXPECT_FALSE(entry("scissors"));
+               ASSERT_TRUE(entry("branch"));
+               EXPECT_EQ(entry("branch")->state, "new");
+               EXPECT_FALSE(item("q_tree"));
+               EXPECT_TRUE(played("cut"));
+             }},
+            {"the scroll hook accepts the scroll", "cold_scroll", "q_fire",
+             [] {
+               EXPECT_TRUE(entry("cold_scroll"));
+               EXPECT_FALSE(wrong_remark());
+             }},
+            {"accept keeps the object in hand", "brick", "q_mirror",
+             [] {
+               EXPECT_TRUE(item("q_crack1"));
+               ASSERT_TRUE(entry("brick"));
+               EXPECT_EQ(entry("brick")->state, "select");
+               EXPECT_FALSE(wrong_remark());
+               EXPECT_TRUE(played("glass"));
+             }},
+            {"no remark where the table names the object only with an item", "", "q_crack1",
+             [] { EXPECT_FALSE(lev.mes_show); }},
+            {"burst into the scene's list", "mining_pick", "q_wall",
+             [] {
+               EXPECT_EQ(particles(lev.ps_post, "p_dust"), 11);
+               EXPECT_TRUE(item("q_rift1"));
+             }},
+            {"a carried object without a rule earns a wrong remark", "lantern", "q_owl",
+             [] {
+               EXPECT_TRUE(wrong_remark());
+               EXPECT_EQ(entry("lantern")->state, "release");
+             }},
+            {"burst into its own list, plant into another location", "", "q_anna1",
+             [] {
+               ASSERT_TRUE(item("q_anna1"));
+               EXPECT_EQ(item("q_anna1")->state, "ghost_catch");
+               EXPECT_EQ(particles(item("q_anna1")->eff_ps, "p_star"), 101);
+               EXPECT_TRUE(played("camera"));
+               EXPECT_EQ(task("task_ghost"), "main");
+               EXPECT_NE(saved("ucave").find("q_gift\r\n150\r\n450\r\nhobject\r\n"), std::string::npos) << saved("ucave");
+             }},
+        };
+        for (const rulecase& c : cases) {
+          SCOPED_TRACE(c.what);
+          lev.mes_show = false;
+          lev.mes_loc.clear();
+          for (int i = 0; i < sfx.count; i++) sfx.items[i].last = -1;
+          // A carried object still in hand from the case before goes home first.
+          if (lev.inv_sel() >= 0) lev.inv_unsel();
+          if (*c.carry) {
+            if (!entry(c.carry)) hold(c.carry);
+            ASSERT_TRUE(drag_item(c.carry, c.object));
+          } else {
+            ASSERT_TRUE(click_object(c.object));
+          }
+          c.check();
+        }
       },
       fixture()));
 }
 
-// Placed at the clicked ghost; planted into this very location: into the scene in memory. While a
-// scene animation holds the scene, the blocking rule answers every click and stops the rest.
-TEST(QuestRules, PlacesAtTheClickedObjectPlantsHereAndStopsWhileBlocked) {
+// The growing crack and the mirror: each blow advances one step; the brick stays in hand for three
+// blows and is used up on the fourth, the pick on the third.
+TEST(QuestRules, MultiStepObjectsReactBlowByBlow) {
+  ASSERT_TRUE(run(
+      [] {
+        enter("rock");
+        hold("brick");
+        ASSERT_TRUE(drag_item("brick", "q_mirror"));
+        const char* stages[] = {"q_crack1", "q_crack2", "q_crack3"};
+        for (int blow = 1; blow < 4; blow++) {
+          SCOPED_TRACE(blow);
+          ASSERT_TRUE(item(stages[blow - 1]));
+          ASSERT_TRUE(entry("brick"));
+          EXPECT_EQ(entry("brick")->state, "select");
+          EXPECT_FALSE(wrong_remark());
+          ASSERT_TRUE(click_object(stages[blow - 1]));
+        }
+        ASSERT_TRUE(item("q_solar"));
+        EXPECT_EQ(item("q_solar")->state, "puzzle");
+        EXPECT_FALSE(entry("brick"));
+        EXPECT_FALSE(item("q_mirror") || item("q_crack3"));
+
+        hold("mining_pick");
+        ASSERT_TRUE(drag_item("mining_pick", "q_wall"));
+        for (int blow = 1; blow <= 3; blow++) {
+          SCOPED_TRACE(blow);
+          const std::string rift = "q_rift" + std::to_string(blow);
+          EXPECT_TRUE(item(rift)) << rift;
+          EXPECT_FALSE(item("q_rift" + std::to_string(blow - 1)));
+          EXPECT_EQ(particles(lev.ps_post, "p_dust"), 11 * blow);
+          if (blow < 3) {
+            EXPECT_TRUE(item("q_wall"));
+            EXPECT_EQ(entry("mining_pick")->state, "select");
+            ASSERT_TRUE(click_object("q_wall"));
+          }
+        }
+        EXPECT_FALSE(item("q_wall"));
+        EXPECT_FALSE(entry("mining_pick"));
+        ASSERT_TRUE(item("q_hole"));
+        EXPECT_EQ(item("q_hole")->state, "area");
+
+        // What the rules changed is the location's saved state.
+        ASSERT_TRUE(click_object("q_ucave"));
+        EXPECT_EQ(lev.name, "ucave");
+        const std::string yard = saved("rock");
+        EXPECT_NE(yard.find("q_solar\r\n360\r\n100\r\npuzzle\r\n"), std::string::npos) << yard;
+        EXPECT_NE(yard.find("q_hole\r\n500\r\n100\r\narea\r\n"), std::string::npos) << yard;
+        EXPECT_EQ(yard.find("q_wall\r\n"), std::string::npos) << yard;
+      },
+      fixture()));
+}
+
+// A ghost is photographed with an empty hand; while an object is carried it only earns the wrong
+// remark. The veil's rules apply outside the corner only, where the carried lantern's box counts.
+TEST(QuestRules, GhostsDarkCornersAndConditions) {
   ASSERT_TRUE(run(
       [] {
         enter("ucave");
-        lev.proc_action(lev.is_item("q_orhan2"));
+        hold("lantern");
+        ASSERT_TRUE(drag_item("lantern", "q_orhan2"));
+        EXPECT_EQ(item("q_orhan2")->state, "ghost");
+        EXPECT_TRUE(wrong_remark());
+        EXPECT_FALSE(item("q_orhan3"));
+
+        ASSERT_TRUE(click_object("q_lamp"));
+        EXPECT_EQ(lev.mes_loc, "ucave_q_lamp");  // exists q_dark
+
+        // Inside the corner the veil has no rule for the lantern; outside it takes it.
+        ASSERT_TRUE(drag_item_at("lantern", 650, 50));
+        EXPECT_TRUE(item("q_dark"));
+        EXPECT_TRUE(wrong_remark());
+        lev.mes_loc.clear();
+        click_at(650, 50);
+        tick();
+        EXPECT_EQ(lev.mes_loc, "");
+        click_at(450, 150);
+        tick();
+        EXPECT_EQ(lev.mes_loc, "ucave_q_dark");
+        ASSERT_TRUE(drag_item_at("lantern", 450, 150));
+        EXPECT_FALSE(item("q_dark"));
+        EXPECT_FALSE(entry("lantern"));
+
+        ASSERT_TRUE(click_object("q_orhan2"));
+        ASSERT_TRUE(item("q_orhan2"));
         EXPECT_EQ(item("q_orhan2")->state, "ghost_catch");
+        // Placed at the ghost; planted into this very location: into the scene in memory.
         ASSERT_TRUE(item("q_orhan3"));
         EXPECT_EQ(item("q_orhan3")->x, 320);
         EXPECT_EQ(item("q_orhan3")->state, "ghost");
         EXPECT_TRUE(item("q_gift"));
         EXPECT_EQ(saved("ucave").find("q_gift"), std::string::npos);
 
+        ASSERT_TRUE(click_object("q_lamp"));
+        EXPECT_EQ(lev.mes_loc, "ucave_q_lamp3");  // missing q_dark, then state q_orhan2 ghost_catch
+
+        // While a scene animation holds the scene, the blocking rule answers every click and stops.
+        hold("brick");
+        ASSERT_TRUE(tick_until([] { return entry("brick")->state == "normal"; }));
+        lev.inv[lev.is_inv_item("brick")].state = "select";
         lev.canproc = false;
         lev.wrong = true;
         lev.proc_action(lev.is_item("q_orhan3"));
+        EXPECT_EQ(lev.mes_loc, "ucave_q_bees");
+        EXPECT_EQ(entry("brick")->state, "release");
         EXPECT_FALSE(lev.wrong);
         EXPECT_EQ(item("q_orhan3")->state, "ghost");
-        lev.canproc = true;
       },
       fixture()));
 }
 
-// A rule file the game refuses leaves a game without rules that still runs.
+// A rule file the game refuses leaves a game without rules that still runs and describes nothing
+// it has no text for.
 TEST(QuestRules, ARefusedRuleFileLeavesAPlayableGame) {
   const std::string root = tempdir("questbad");
   fs::create_directories(root + "data");
@@ -207,7 +398,9 @@ TEST(QuestRules, ARefusedRuleFileLeavesAPlayableGame) {
       [] {
         EXPECT_TRUE(rules.empty());
         enter("rock");
-        lev.proc_action(lev.is_item("q_woodpile"));
+        ASSERT_TRUE(click_object("q_owl"));
+        EXPECT_EQ(lev.mes_loc, "rock_q_owl");  // it describes itself
+        ASSERT_TRUE(click_object("q_woodpile"));
         EXPECT_TRUE(item("q_woodpile"));
       },
       o));
