@@ -18,6 +18,17 @@ foreach(rel ${content_text})
   list(APPEND content_outputs ${out})
 endforeach()
 
+# Level and hidden-object scene files: copied as they are (CR LF kept).
+file(GLOB content_places CONFIGURE_DEPENDS RELATIVE ${content_src} ${content_src}/levels/*.cfg ${content_src}/scenes/*.cfg)
+foreach(rel ${content_places})
+  set(out ${GHOSTLIGHT_DATA_DIR}/${rel})
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${content_src}/${rel} ${out}
+    DEPENDS ${content_src}/${rel}
+    COMMENT "content: ${rel}")
+  list(APPEND content_outputs ${out})
+endforeach()
+
 # Quest rules: copied as they are.
 add_custom_command(OUTPUT ${GHOSTLIGHT_DATA_DIR}/rules.cfg
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${content_src}/rules.cfg ${GHOSTLIGHT_DATA_DIR}/rules.cfg
