@@ -128,6 +128,7 @@ std::string dataroot() {
     fs::copy(fixtures + "levels", data + "levels", fs::copy_options::recursive);
     fs::copy(fixtures + "scenes", data + "scenes", fs::copy_options::recursive);
     fs::copy(fixtures + "scene/levels", data + "levels", fs::copy_options::recursive);
+    fs::copy_file(fixtures + "scene/rules.cfg", data + "rules.cfg");
     fs::create_directories(data + "images/levels/sroom");
     fs::create_directories(data + "images/levels/camp");
     paint_field(data + "images/levels/sroom/");

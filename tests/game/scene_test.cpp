@@ -208,13 +208,14 @@ TEST(Inventory, TheStripScrollsOnlyWithMoreThanEightAndShowsWhatArrives) {
       scenefix::options()));
 }
 
-TEST(Scene, ACaughtGhostFliesIntoTheDiaryAsAPage) {
+TEST(Scene, APhotographedGhostFliesIntoTheDiaryAsAPage) {
   ASSERT_TRUE(run(
       [] {
         enter("camp");
         const int pages = diary_max;
-        // The photograph (a quest rule) has just turned the ghost into a catch.
-        lev.items[lev.is_item("q_victor1")].state = "ghost_catch";
+        ASSERT_TRUE(tick_until([] { return lev.items[lev.is_item("q_victor1")].eff_ap == 128; }, 100));  // fully there
+        ASSERT_TRUE(click_object("q_victor1"));
+        EXPECT_EQ(lev.items[lev.is_item("q_victor1")].state, "ghost_catch");
         ASSERT_TRUE(tick_until([] { return lev.is_item("q_victor1") == -1; }, 400));
         EXPECT_EQ(diary_max, pages + 1);
         EXPECT_EQ(diary_pages[diary_max], "q_victor1");
