@@ -78,6 +78,9 @@ void paint_field(const std::string& d) {
   paint(d + "q_mallet.png", 40, 24, block(120, 90, 60, 40, 24));
   paint(d + "q_pliers.png", 30, 30, block(150, 150, 160, 30, 30));
   paint(d + "q_knife.png", 30, 30, block(200, 200, 210, 30, 30));
+  paint(d + "q_lamp.png", 40, 40, disc(240, 200, 120, 40, 40));
+  paint(d + "z_q_lamp.png", 300, 200, block(60, 50, 40, 300, 200));
+  paint(d + "q_clock.png", 50, 50, disc(150, 130, 100, 50, 50));
   paint(d + "a_camp.png", 200, 200, mask([](int x) { return x >= 100; }));
   paint(d + "b_camp.png", 100, 100, mask([](int) { return true; }));
   paint(d + "c_camp.png", 100, 100, mask([](int) { return true; }));
@@ -128,6 +131,7 @@ std::string dataroot() {
     fs::copy(fixtures + "levels", data + "levels", fs::copy_options::recursive);
     fs::copy(fixtures + "scenes", data + "scenes", fs::copy_options::recursive);
     fs::copy(fixtures + "scene/levels", data + "levels", fs::copy_options::recursive);
+    fs::copy(fixtures + "scene/scenes", data + "scenes", fs::copy_options::recursive);
     fs::copy_file(fixtures + "scene/rules.cfg", data + "rules.cfg");
     fs::create_directories(data + "images/levels/sroom");
     fs::create_directories(data + "images/levels/camp");

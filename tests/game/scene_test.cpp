@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/app.h"
+#include "engine/core/input.h"
 #include "engine/core/utils.h"
 #include "game/framework/batch.h"
 #include "game/framework/gui.h"
@@ -18,6 +19,7 @@
 #include "game/framework/resources.h"
 #include "game/framework/tickstate.h"
 #include "game/level/level.h"
+#include "game/shell/profile.h"
 #include "harness.h"
 #include "scene_fixture.h"
 
@@ -95,6 +97,39 @@ TEST(Scene, TheEarlierObjectOfAWalkwayAndAnItemTakesTheClick) {
           EXPECT_EQ(lev.icount > 0 ? lev.inv[0].name : "", c.inventory) << c.y;
           if (lev.name == "camp") EXPECT_NE(readfile(copy_of("sroom")).find("q_pliers\r\n150\r\n150\r\nitem"), std::string::npos);
           else EXPECT_GE(lev.is_item("c_camp"), 0);
+        },
+        scenefix::options()));
+  }
+}
+
+// A close-up spot, a puzzle and a hidden-object entrance each open their window.
+TEST(Scene, SpotsOpenTheirCloseUpPuzzleAndHiddenObjectScreen) {
+  const struct {
+    const char* object;
+    const char* window;
+  } cases[] = {{"q_lamp", "wnd_zoomin"}, {"q_clock", "wnd_puzzle"}, {"q_box", "wnd_ho"}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(run(
+        [&] {
+          enter("sroom");
+          const int i = lev.is_item(c.object);
+          ASSERT_TRUE(click_object(c.object));
+          EXPECT_TRUE(shown(c.window)) << c.object;
+          if (std::string(c.window) == "wnd_zoomin") {
+            EXPECT_EQ(lev.zoomin_name, "q_lamp");
+            EXPECT_EQ(lev.zoomin_num, i);
+            EXPECT_EQ(lev.zoomin_x, 400 - 150);
+            EXPECT_EQ(lev.zoomin_y, 300 - 100 - 40);
+          } else if (std::string(c.window) == "wnd_puzzle") {
+            EXPECT_EQ(lev.puz_name, "q_clock");
+            EXPECT_EQ(lev.puz_num, i);
+            EXPECT_TRUE(lev.puz_started);
+          } else {
+            EXPECT_FALSE(shown("wnd_game"));
+            EXPECT_EQ(lev.ho_name, "q_box");
+            EXPECT_EQ(lev.hcount, 2);  // the screen's objects are loaded
+            EXPECT_GT(salpha, 200);  // the screen fades in from black
+          }
         },
         scenefix::options()));
   }
@@ -347,6 +382,31 @@ TEST(Panel, MessagesTasksAndTheHintChargeInOnePicture) {
         EXPECT_LT(lev.hint_pos, 66);
         EXPECT_TRUE(batch_has_text(loc.get("task_magnet")));
         frame(shot("scene_panel.png"));
+      },
+      scenefix::options()));
+}
+
+// The developer's profile: F1 switches the scene to the editor (no clicks reach the scene), H
+// recharges the hint at once.
+TEST(Panel, DeveloperKeys) {
+  ASSERT_TRUE(run(
+      [] {
+        ASSERT_EQ(profile_create(cheat), profile_created);
+        enter("sroom");
+        key(K_F1);
+        tick();
+        ASSERT_TRUE(lev.debug);
+        ASSERT_TRUE(click_object("q_brick"));
+        EXPECT_EQ(lev.icount, 0);
+        key(K_F1);
+        tick();
+        EXPECT_FALSE(lev.debug);
+        lev.hint_press = true;  // a hint was just spent
+        lev.hint_pos = 86;
+        key(K_H);
+        tick(2);
+        EXPECT_FALSE(lev.hint_press);
+        EXPECT_EQ(lev.hint_pos, 0);
       },
       scenefix::options()));
 }
