@@ -133,6 +133,12 @@ void tlevel::proc_inv(float x0, float y0) {
   const bool popup = ui_shown("wnd_popup");
   for (int i = 0; i < icount; i++) {
     titem& e = inv[i];
+    // An entry of a damaged profile keeps its place: an unknown state rests in the slot, and only
+    // one entry is carried.
+    if (e.state != "new" && e.state != "normal" && e.state != "release" && !(e.state == "select" && inv_sel() == i)) {
+      log_add("Inventory entry " + e.name + " in state \"" + e.state + "\" rests in its slot");
+      e.state = "normal";
+    }
     e.eff_ps.proc();
     if (!popup && (e.state == "new" || e.state == "release")) {
       const int first_seal = is_seal(e.name) ? is_inv_item2("seal") : -1;

@@ -243,6 +243,21 @@ TEST(Inventory, TheStripScrollsOnlyWithMoreThanEightAndShowsWhatArrives) {
       scenefix::options()));
 }
 
+// Entries of a damaged profile: an unknown state rests in its slot, a second carried one too.
+TEST(Inventory, OddStatesFromADamagedProfileComeToRest) {
+  ASSERT_TRUE(run(
+      [] {
+        enter("sroom");
+        const char* states[] = {"flying", "select", "select"};
+        for (const char* st : states) lev.add_inv("glue", 190, 565, st);
+        tick();
+        EXPECT_EQ(lev.inv[0].state, "normal");
+        EXPECT_EQ(lev.inv[1].state, "select");
+        EXPECT_EQ(lev.inv[2].state, "normal");
+      },
+      scenefix::options()));
+}
+
 TEST(Scene, APhotographedGhostFliesIntoTheDiaryAsAPage) {
   ASSERT_TRUE(run(
       [] {
