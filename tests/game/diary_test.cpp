@@ -33,7 +33,9 @@ void open_diary_with_one_page() {
   diary_enabled = true;
   // The pages' pictures, where the built data has none yet.
   for (const char* page : {"page_q_anna1", "page_q_albert1"})
-    if (!images.find(page)) ASSERT_TRUE(add_picture(page, 320, 400, 0xFFD8C8A0));
+    if (!images.find(page)) {
+      ASSERT_TRUE(add_picture(page, 320, 400, 0xFFD8C8A0));
+    }
   ASSERT_TRUE(skip_splash());
   ASSERT_TRUE(shown("wnd_menu"));
   idiary_on();
