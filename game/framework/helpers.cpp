@@ -60,6 +60,13 @@ int filecopy(const std::string& infile, const std::string& outfile) {
   return (int)data.size();
 }
 
+bool name_plain(const std::string& s) {
+  if (s.empty() || s.size() > 64) return false;
+  for (char c : s)
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) return false;
+  return true;
+}
+
 void en_filter(std::string& s) {
   std::string out;
   for (char c : s)

@@ -32,6 +32,9 @@ std::string cutext(const std::string& s);
 // Copies a whole file (the copy replaces the target atomically); returns the bytes copied.
 // A missing or unreadable source throws, so that a logic tick saves and ends cleanly.
 int filecopy(const std::string& infile, const std::string& outfile);
+// True for a name that may become a file or folder name: 1 to 64 ASCII letters, digits and
+// underscores (profile names, location names from a profile or typed in the editor).
+bool name_plain(const std::string& s);
 // Keeps only ASCII letters and digits.
 void en_filter(std::string& s);
 // Splits the INI text of section s, key k at d into a list.

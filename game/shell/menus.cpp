@@ -2,7 +2,6 @@
 #include "game/shell/menus.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include "engine/core/app.h"
@@ -609,10 +608,7 @@ namespace {
 std::string editor_name(const char* window, const char* edit, bool plain) {
   show(window, false);
   const std::string name = caption_of(edit);
-  if (plain)
-    for (char c : name)
-      if (!std::isalnum((unsigned char)c) && c != '_') return std::string();
-  return name;
+  return !plain || name_plain(name) ? name : std::string();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/core/ini.h"
 #include "engine/core/log.h"
 #include "engine/core/utils.h"
+#include "game/framework/binder.h"
 #include "game/framework/gui.h"
 #include "game/framework/locfile.h"
 #include "game/level/level.h"
@@ -16,7 +17,6 @@
 
 // The globals of a profile live in the player record (player.h); this module reads and writes them.
 static const int profile_max = 6;         // profiles side by side
-static const int profile_namemax = 64;    // characters of a profile name (a folder name)
 // The section of the game's settings: its name has a space, so no profile's section can take it.
 // The reserved names as shipped (cheat_default, solver_default) are written there for a user to find.
 static const char* const settings = "game settings";
@@ -33,14 +33,6 @@ static int32_t roundi(float v) {
   return (int32_t)r;
 }
 
-// Keys read with their default when absent, so a hand-edited file cannot zero an option.
-static int readint(const std::string& s, const std::string& k, int def) {
-  return ini_iskey(s, k) ? ini_readkeyint(s, k) : def;
-}
-static bool readbool(const std::string& s, const std::string& k, bool def) {
-  return ini_iskey(s, k) ? ini_readkeybool(s, k) : def;
-}
-
 // Creates every missing folder of a path ending in "/".
 static bool makedirs(const std::string& path) {
   for (size_t p = path.find('/', 1); p != std::string::npos; p = path.find('/', p + 1))
@@ -48,20 +40,12 @@ static bool makedirs(const std::string& path) {
   return file_isdir(path);
 }
 
-bool profile_name_ok(const std::string& name) {
-  if (name.empty() || name.size() > (size_t)profile_namemax) return false;
-  for (char c : name)
-    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) return false;
-  return true;
-}
+bool profile_name_ok(const std::string& name) { return name_plain(name); }
 
 // A location name from the profile is a file name below the player's folder: a plain name of a
 // shipped level, else the first scene.
 static std::string safe_location(const std::string& n) {
-  bool ok = !n.empty() && n.size() <= (size_t)profile_namemax;
-  for (char c : n)
-    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-')) ok = false;
-  if (ok && file_exists("data/levels/" + n + ".cfg")) return n;
+  if (name_plain(n) && file_exists("data/levels/" + n + ".cfg")) return n;
   log_add("Profile names an unknown scene \"" + n + "\"; starting at \"intro\"");
   return "intro";
 }
@@ -98,13 +82,25 @@ void profile_read_header() {
   if (solver.empty()) solver.assign(1, '/');
 }
 
+// The keys of a player's section that are plain values, with their defaults and ranges: the
+// options, and the progress before and after the diary pages, the location and the tasks (the
+// order of the file). A hint charge is never above its 86 seconds.
+static const tbinding options[] = {{"opt_mvolume", opt_mvolume, 25, 0, 100},
+                                   {"opt_svolume", opt_svolume, 75, 0, 100},
+                                   {"opt_evolume", opt_evolume, 50, 0, 100},
+                                   {"opt_fullscreen", opt_fullscreen, true},
+                                   {"opt_ccursor", opt_ccursor, true}};
+static const tbinding progress_head[] = {{"opt_tut", opt_tut, false},
+                                         {"diary_enabled", diary_enabled, false},
+                                         {"diary_max", diary_max, 1, 1, diary_pagesmax}};
+static const tbinding progress_tail[] = {{"hint_press", lev.hint_press, false}, {"hint_pos", lev.hint_pos, 0, 0, 86}};
+
 // The progress of a new game: diary, tutorial, scene, inventory, tasks, hint and skip.
 static void default_progress() {
-  opt_tut = false;
+  bind_default(progress_head);
+  bind_default(progress_tail);
   opt_inum = 1;
   lev_current = "intro";
-  diary_enabled = false;
-  diary_max = 1;
   diary_page = 1;
   diary_hl = false;
   diary_length = 5000;
@@ -112,18 +108,12 @@ static void default_progress() {
   lev.tasks.count = 0;
   lev.icount = 0;
   lev.ipos = 0;
-  lev.hint_pos = 0;
-  lev.hint_press = false;
   lev.skip_pos = 120;
   lev.skip_press = true;
 }
 
 void profile_default() {
-  opt_mvolume = 25;
-  opt_svolume = 75;
-  opt_evolume = 50;
-  opt_fullscreen = true;
-  opt_ccursor = true;
+  bind_default(options);
   default_progress();
 }
 
@@ -140,15 +130,10 @@ void profile_read() {
     profile_default();
     return;
   }
-  opt_mvolume = clampi(readint(p, "opt_mvolume", 25), 0, 100);
-  opt_svolume = clampi(readint(p, "opt_svolume", 75), 0, 100);
-  opt_evolume = clampi(readint(p, "opt_evolume", 50), 0, 100);
-  opt_fullscreen = readbool(p, "opt_fullscreen", true);
-  opt_ccursor = readbool(p, "opt_ccursor", true);
-  opt_tut = readbool(p, "opt_tut", false);
-  diary_enabled = readbool(p, "diary_enabled", false);
-  diary_max = clampi(readint(p, "diary_max", 1), 1, diary_pagesmax);
-  diary_page = clampi(readint(p, "diary_page", diary_max), 1, diary_max);
+  bind_read(p, "", options);
+  bind_read(p, "", progress_head);
+  bind_read(p, "", progress_tail);
+  diary_page = clampi(ini_iskey(p, "diary_page") ? ini_readkeyint(p, "diary_page") : diary_max, 1, diary_max);
   for (std::string& page : diary_pages) page.clear();
   for (int i = 1; i <= diary_max; i++) diary_pages[i] = ini_readkeystr(p, "diary_page" + u_inttostr(i));
   lev_current = safe_location(ini_iskey(p, "lev_current") ? ini_readkeystr(p, "lev_current") : "intro");
@@ -157,8 +142,6 @@ void profile_read() {
   lev.tasks.count = 0;
   for (int i = 0; i < tasks; i++)
     lev.tasks.add(ini_readkeystr(p, "tasks_name" + u_inttostr(i)), ini_readkeystr(p, "tasks_res" + u_inttostr(i)));
-  lev.hint_press = ini_readkeybool(p, "hint_press");
-  lev.hint_pos = (float)ini_readkeyint(p, "hint_pos");
 
   std::string inv = p + "_inv";
   lev.icount = clampi(ini_readkeyint(inv, "count"), 0, imax + 1);
@@ -195,17 +178,11 @@ void profile_save() {
   const std::string& p = opt_player;
   write_header();
 
-  int dmax = clampi(diary_max, 1, diary_pagesmax);
-  ini_writekeyint(p, "opt_mvolume", opt_mvolume);
-  ini_writekeyint(p, "opt_svolume", opt_svolume);
-  ini_writekeyint(p, "opt_evolume", opt_evolume);
-  ini_writekeybool(p, "opt_fullscreen", opt_fullscreen);
-  ini_writekeybool(p, "opt_ccursor", opt_ccursor);
-  ini_writekeybool(p, "opt_tut", opt_tut);
-  ini_writekeybool(p, "diary_enabled", diary_enabled);
-  ini_writekeyint(p, "diary_max", dmax);
-  ini_writekeyint(p, "diary_page", dmax);  // a loaded profile opens its diary at the last page
-  for (int i = 1; i <= dmax; i++) ini_writekeystr(p, "diary_page" + u_inttostr(i), diary_pages[i]);
+  diary_max = clampi(diary_max, 1, diary_pagesmax);
+  bind_write(p, "", options);
+  bind_write(p, "", progress_head);
+  ini_writekeyint(p, "diary_page", diary_max);  // a loaded profile opens its diary at the last page
+  for (int i = 1; i <= diary_max; i++) ini_writekeystr(p, "diary_page" + u_inttostr(i), diary_pages[i]);
   ini_writekeystr(p, "lev_current", lev_current);
   int tasks = clampi(lev.tasks.count, 0, tlocfile::capacity);
   ini_writekeyint(p, "tasks_count", tasks);
@@ -213,8 +190,7 @@ void profile_save() {
     ini_writekeystr(p, "tasks_name" + u_inttostr(i), lev.tasks.loc[i].name);
     ini_writekeystr(p, "tasks_res" + u_inttostr(i), lev.tasks.loc[i].res);
   }
-  ini_writekeybool(p, "hint_press", lev.hint_press);
-  ini_writekeyint(p, "hint_pos", roundi(lev.hint_pos));
+  bind_write(p, "", progress_tail);
 
   std::string inv = p + "_inv";
   ini_del(inv, "");

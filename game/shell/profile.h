@@ -32,7 +32,7 @@ void profile_check();
 void err();
 // Deletes a folder and everything below it.
 void removefiletree(const std::string& path);
-// True if name may name a profile folder: non-empty, letters, digits and underscore only.
+// True if name may name a profile folder (name_plain).
 bool profile_name_ok(const std::string& name);
 
 enum tprofile_result { profile_created, profile_exists, profile_full, profile_badname };
