@@ -14,10 +14,12 @@
 #include "engine/core/utils.h"
 #include "game/framework/audio.h"
 #include "game/framework/batch.h"
+#include "game/framework/gui.h"
 #include "game/framework/helpers.h"
 #include "game/framework/hooks.h"
 #include "game/framework/player.h"
 #include "game/framework/resources.h"
+#include "game/framework/tickstate.h"
 
 // Module state.
 tlevel lev;
@@ -215,7 +217,7 @@ void tlevel::load(bool ed) {
     it.eff_glint = false;
     it.eff_tm = 0;
     it.eff_ap = 0;
-    if (it.state == "zoomin") {
+    if (it.state == state_zoomin) {
       it.eff_glint = true;
       it.eff_tm = (float)-random(1000);  // every spot starts its glint at its own moment
     }
@@ -349,16 +351,58 @@ std::string tlevel::makearea() const {
   return "";
 }
 
+void tlevel::open_zoomin(int i) {
+  if (i < 0 || i >= count) return;
+  const zglTTexture* z = images.get("z_" + items[i].name);
+  zoomin_name = items[i].name;
+  zoomin_num = i;
+  zoomin_w = z ? z->width : 0;
+  zoomin_h = z ? z->height : 0;
+  zoomin_x = 400 - zoomin_w / 2;
+  zoomin_y = 300 - zoomin_h / 2 - 40;  // centred, raised clear of the inventory panel
+  zoomin_started = true;
+  ui_show("wnd_zoomin", true);
+  mouse_clearstate();
+}
+
+void tlevel::open_puzzle(int i) {
+  if (i < 0 || i >= count) return;
+  puz_started = true;
+  puz_num = i;
+  puz_name = items[i].name;
+  puz_x = 125;
+  puz_y = 60;
+  puz_w = 550;
+  puz_h = 400;
+  ps_puz.count = 0;
+  com_press = false;
+  ui_show("wnd_puzzle", true);
+  mouse_clearstate();
+}
+
+void tlevel::open_ho(int i) {
+  if (i < 0 || i >= count) return;
+  sfx.play("zoomed");
+  salpha = 255;
+  ui_show("wnd_game", false);
+  ui_show("wnd_ho", true);
+  mouse_clearstate();
+  ho_num = i;
+  ho_name = items[i].name;
+  save(false);
+  load_ho(false);
+}
+
 bool tlevel::fin(int p) const {
   if (p < 0 || p + 11 > imax) return false;
   for (int i = p; i <= p + 11; i++)
-    if (ho[i].state != "inactive") return false;
+    if (ho[i].state != state_inactive) return false;
   return true;
 }
 
 void tlevel::makefin(int p) {
   if (p < 0 || p + 11 > imax) return;
-  for (int i = p; i <= p + 11; i++) ho[i].state = "inactive";
+  for (int i = p; i <= p + 11; i++) ho[i].state = state_inactive;
 }
 
 void tlevel::tasknew(const std::string& s) {

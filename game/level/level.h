@@ -29,6 +29,26 @@ constexpr int mes_delay = 5000;  // ms a message stays
 constexpr int trans_speed = 4;   // cross-fade step after a change of location
 constexpr int skip_speed = 1;
 
+// Object states (titem::state). Scene objects: what they are and what a click does.
+constexpr const char* state_static = "static";            // drawn; a click runs its quest action
+constexpr const char* state_item = "item";                // drawn; a click picks it up
+constexpr const char* state_zoomin = "zoomin";            // drawn, glinting; a click opens its close-up
+constexpr const char* state_puzzle = "puzzle";            // drawn; a click opens its puzzle
+constexpr const char* state_inactive = "inactive";        // drawn; used or finished, takes no clicks
+constexpr const char* state_area = "area";                // not drawn; a walkway to the location it names
+constexpr const char* state_hobject = "hobject";          // rising stars; opens the hidden-object screen
+constexpr const char* state_ghost = "ghost";              // a waving apparition; runs its quest action
+constexpr const char* state_ghost_catch = "ghost_catch";  // flies to the diary button, becomes a page
+// Inventory entries: flying in, resting in the slot, carried, flying home.
+constexpr const char* state_new = "new";
+constexpr const char* state_normal = "normal";
+constexpr const char* state_select = "select";
+constexpr const char* state_release = "release";
+// Hidden objects: still to find ("item" or "key"), just found ("click"), flying to their clue
+// ("new"), gone ("inactive").
+constexpr const char* state_key = "key";
+constexpr const char* state_click = "click";
+
 // One object of a scene, of the inventory or of a hidden-object screen.
 struct titem {
   float x = 0, y = 0;   // centre of the picture on screen
@@ -174,6 +194,14 @@ struct tlevel {
   void del_item3(float x, float y);
   // The music area prefix of the location ("area1_" ...); other names give "".
   std::string makearea() const;
+  // Opening what a scene object leads to, as a click on it does (the scene and the first-play
+  // instructions): the close-up of object i (window "wnd_zoomin", sized by its "z_" picture), the
+  // puzzle of object i ("wnd_puzzle"), the location's hidden-object screen through entrance i
+  // (the level is saved, the screen loaded, "wnd_ho" replaces "wnd_game"). An index outside the
+  // objects opens nothing.
+  void open_zoomin(int i);
+  void open_puzzle(int i);
+  void open_ho(int i);
   // Hidden-object groups of 12: all entries p..p+11 inactive / make them so.
   bool fin(int p) const;
   void makefin(int p);

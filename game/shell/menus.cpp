@@ -510,16 +510,7 @@ void instr_pbox() {
   cstate = action;
   if (!mouse_click(M_BLEFT)) return;
   opt_inum = 3;
-  const zglTTexture* z = images.get("z_" + it.name);
-  lev.zoomin_name = it.name;
-  lev.zoomin_num = i;
-  lev.zoomin_w = z ? z->width : 0;
-  lev.zoomin_h = z ? z->height : 0;
-  lev.zoomin_x = 400 - lev.zoomin_w / 2;
-  lev.zoomin_y = 300 - lev.zoomin_h / 2 - 40;
-  lev.zoomin_started = true;
-  show("wnd_zoomin", true);
-  mouse_clearstate();
+  lev.open_zoomin(i);
 }
 
 // Step 4: the pliers' spot opens the hidden-object screen.
@@ -530,15 +521,7 @@ void instr_pliers() {
   if (!inrect(false, it.x - 50, it.y - 50, 100, 100)) return;
   cstate = action;
   if (!mouse_click(M_BLEFT)) return;
-  sfx.play("zoomed");
-  salpha = 255;
-  show("wnd_game", false);
-  show("wnd_ho", true);
-  mouse_clearstate();
-  lev.ho_num = i;
-  lev.ho_name = it.name;
-  lev.save(false);
-  lev.load_ho(false);
+  lev.open_ho(i);
   opt_inum = 5;
 }
 
@@ -632,5 +615,5 @@ void iedit_load() {
 void iedit_add() {
   const std::string name = editor_name("wnd_eadd", "edit_4", false);
   if (name.empty()) return;
-  lev.add_inv(name, 400, 300, "new");
+  lev.add_inv(name, 400, 300, state_new);
 }

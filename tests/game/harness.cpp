@@ -259,15 +259,15 @@ struct hitzone {
 // The scene's hit zone of an object; false when a click on it does nothing.
 bool object_zone(const titem& it, hitzone& z, std::string& why) {
   const std::string& s = it.state;
-  if (s == "hobject") {
+  if (s == state_hobject) {
     z = {it.x - 50, it.y - 50, 100, 100, false, ""};
     return true;
   }
-  if (s == "ghost") {
+  if (s == state_ghost) {
     z = {it.x - 60, it.y - 75, 120, 150, false, ""};
     return true;
   }
-  if (s != "item" && s != "static" && s != "zoomin" && s != "puzzle" && s != "area") {
+  if (s != state_item && s != state_static && s != state_zoomin && s != state_puzzle && s != state_area) {
     why = "its state \"" + s + "\" takes no clicks";
     return false;
   }
@@ -418,7 +418,7 @@ bool pick_item(const std::string& verb, const std::string& item) {
     ADD_FAILURE() << verb << ": no \"" << item << "\" in the inventory (it holds " << inventory_names() << ")";
     return false;
   }
-  if (!tick_until([&] { return lev.inv[i].state == "normal"; }, 500)) {
+  if (!tick_until([&] { return lev.inv[i].state == state_normal; }, 500)) {
     ADD_FAILURE() << verb << ": inventory entry \"" << item << "\" is still \"" << lev.inv[i].state << "\" after 500 ticks";
     return false;
   }
