@@ -245,6 +245,7 @@ struct tlevel {
   void ho_hint();
   bool canhint(int p) const;
   void ho_postprocess();
+  // The open close-up's and puzzle's tick: the frames of game/minigames (zoomin.cpp, puzzle.cpp).
   void proc_zoomin();
   void proc_puzzle();
   void scroll_init(const std::string& name, int obj);

@@ -1,13 +1,94 @@
-// minigames: the screen handlers of the full-screen windows that run over a scene: close-ups
-// ("wnd_zoomin"), puzzles ("wnd_puzzle") and spell scrolls ("wnd_scroll").
-// Depends on: level, framework. Main thread only.
+// minigames: the screens that run over a scene: close-ups ("wnd_zoomin"), puzzles ("wnd_puzzle")
+// and spell scrolls ("wnd_scroll").
+//
+// A close-up or a puzzle is a script in a file of its own (zoomin_<name>.cpp, puzzle_<name>.cpp)
+// that exports one record, its row of the close-up or puzzle table: the name of the scene object
+// that opens it, the function run once per tick with a small context, a reset for its
+// program-lifetime variables, and its saved variables declared once through the binder. The frame
+// around the script opens and closes the window, draws the picture and its border, and keeps the
+// saved variables in the player's "_data" section under "zoomin_<name>_<variable>" or
+// "puzzle_<name>_<variable>": read before every tick, written after it, deleted when the script
+// reports itself complete, so a game quit in the middle of a close-up loses nothing and no script
+// writes INI code of its own. A name with no row shows its picture and frame only.
+// Depends on: level, framework (binder, tick state, GUI, catalogues). Main thread only.
 #pragma once
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "game/framework/binder.h"
+#include "game/framework/tickstate.h"
+
+// What a close-up's or puzzle's script sees in one tick.
+struct tminigame_ctx {
+  float x = 0, y = 0, w = 0, h = 0;  // the close-up's picture, or the puzzle's area, on screen
+  int num = -1;                       // the scene object that opened it (index into lev.items)
+  bool started = false;               // the first tick of this opening (per-opening set-up)
+  bool complete = false;              // set by the script: finished for good
+
+  // The mouse is over the hotspot (dx, dy, hw, hh), relative to (x, y); the cursor becomes c.
+  // A carried inventory item counts when its box touches the hotspot, as in the scene.
+  bool over(float dx, float dy, float hw, float hh, tcstate c = hand) const;
+  // The left button was clicked (released) on the hotspot in this tick.
+  bool clicked(float dx, float dy, float hw, float hh, tcstate c = hand) const;
+  bool released(float dx, float dy, float hw, float hh, tcstate c = hand) const;
+  // The name of the carried inventory entry; "" for the bare hand.
+  std::string held() const;
+  // Gives an inventory item, flying in from the scene object that opened the script.
+  void give(const std::string& item) const;
+  // Draws a picture with its top-left corner at (dx, dy) relative to (x, y).
+  void draw(const std::string& picture, float dx, float dy, uint8_t alpha = 255) const;
+};
+
+struct tzoomin_ctx : tminigame_ctx {
+  bool shut = false;  // set by the script: close the window, keep the saved variables
+};
+
+struct tpuzzle_ctx : tminigame_ctx {
+  bool first = false;   // the first opening ever: the puzzle's "started" key did not exist
+  bool inside = false;  // the mouse is inside the puzzle area in this tick
+  int t_post = 0;       // ticks since the puzzle was solved (saved as its "t_post" key)
+
+  // One tick of the celebration once the puzzle is solved: the fanfare on the first tick, a spark
+  // a tick for 500 ticks, then complete.
+  void celebrate();
+};
+
+// A row of the close-up table.
+struct tzoomin_script {
+  const char* name;                 // the scene object that opens it ("q_skeleton")
+  void (*run)(tzoomin_ctx& z);      // one tick, drawn over the picture
+  void (*reset)();                  // program-lifetime variables to their start values (or null)
+  std::span<const tbinding> saved;  // keys "zoomin_<name>_<variable>"
+};
+
+// A row of the puzzle table. Beside its own saved variables every puzzle keeps "started" (not the
+// attic door), "skip" (the skip charge x 100) and "t_post" (not the sound wave).
+struct tpuzzle_script {
+  const char* name;                 // the scene object that opens it ("q_cool")
+  void (*run)(tpuzzle_ctx& p);      // one tick, drawn over the background "p_<name>"
+  void (*reset)();                  // program-lifetime variables to their start values (or null)
+  std::span<const tbinding> saved;  // keys "puzzle_<name>_<variable>"
+  void (*effects)();                // what solving it changes in the world (or null)
+  bool no_started = false;          // keeps no "started" key
+  bool no_t_post = false;           // keeps no "t_post" key
+};
+
+// The tables, looked up by the name of the opening scene object. Tests may append fixture rows.
+extern std::vector<const tzoomin_script*> zoomin_scripts;
+extern std::vector<const tpuzzle_script*> puzzle_scripts;
 
 // Every close-up's and puzzle's program-lifetime variables back to their start values.
 void minigames_reset();
-// onproc of "wnd_zoomin": one tick of the open close-up.
+// onproc of "wnd_zoomin": outside clicks close it; the picture, its frame, then the script.
 void inzoomin();
-// onproc of "wnd_puzzle": one tick of the open puzzle.
+// onproc of "wnd_puzzle": outside clicks close it; the background, the puzzle, the frame and the
+// skip button's charge bar.
 void inpuzzle();
 // onproc of "wnd_scroll": one tick of the open spell scroll.
 void inscroll();
+
+// The frame shared by close-ups and puzzles: twelve one-pixel lines and the four "corner"
+// pictures around the rectangle.
+void minigame_frame(float x, float y, float w, float h);

@@ -1,7 +1,4 @@
-// Window handlers of the mini-games; they come with their own units and do nothing until then.
+// The spell scroll's window handler; it comes with its own unit and does nothing until then.
 #include "game/minigames/minigames.h"
 
-void minigames_reset() {}  // no script holds state yet
-void inzoomin() {}  // close-up: input, picture, frame, script
-void inpuzzle() {}  // puzzle: frame, skip and help, the puzzle's rules
 void inscroll() {}  // spell scroll: tracing and casting

@@ -1,0 +1,65 @@
+// The close-up frame and the close-up table. See minigames.h.
+#include <string>
+
+#include "engine/core/input.h"
+#include "game/framework/audio.h"
+#include "game/framework/batch.h"
+#include "game/framework/gui.h"
+#include "game/framework/helpers.h"
+#include "game/framework/player.h"
+#include "game/level/level.h"
+#include "game/minigames/minigames.h"
+
+// The close-up scripts, one file each (zoomin_<name>.cpp); each exports its row, declared here.
+std::vector<const tzoomin_script*> zoomin_scripts = {};
+
+static const tzoomin_script* zoomin_find(const std::string& name) {
+  for (const tzoomin_script* s : zoomin_scripts)
+    if (name == s->name) return s;
+  return nullptr;
+}
+
+void inzoomin() {
+  if (ui_shown("wnd_diary")) ctrl_block = true;  // the diary over a close-up takes all input
+  // A click outside the picture closes it, except on the inventory strip where items are picked.
+  if (!ctrl_block && !inrect(false, lev.zoomin_x, lev.zoomin_y, lev.zoomin_w, lev.zoomin_h) &&
+      !inrect(false, 0, 520, 800, 80)) {
+    cstate = hand;
+    if (mouse_click(M_BLEFT)) {
+      ui_show("wnd_zoomin", false);
+      sfx.play("ui_window_close");
+      mouse_clearstate();
+    }
+  }
+  bat.draw("z_" + lev.zoomin_name, lev.zoomin_x, lev.zoomin_y, 255, 0xFFFFFF);
+  minigame_frame(lev.zoomin_x, lev.zoomin_y, lev.zoomin_w, lev.zoomin_h);
+  lev.proc_zoomin();
+}
+
+void tlevel::proc_zoomin() {
+  tzoomin_ctx z;
+  z.x = zoomin_x;
+  z.y = zoomin_y;
+  z.w = zoomin_w;
+  z.h = zoomin_h;
+  z.num = zoomin_num;
+  z.started = zoomin_started;
+  zoomin_started = false;
+  const std::string section = player_datasection();
+  const std::string prefix = "zoomin_" + zoomin_name + "_";
+  if (const tzoomin_script* s = zoomin_find(zoomin_name)) {
+    bind_read(section, prefix, s->saved);
+    s->run(z);
+    bind_write(section, prefix, s->saved);
+  }
+  if (z.shut) {
+    ui_show("wnd_zoomin", false);
+    sfx.play("ui_window_close");
+  }
+  if (z.complete) {
+    // Only this close-up's keys: the prefix ends at the name, so "q_eye1" keeps "q_eye10"'s.
+    bind_delete(section, prefix);
+    ui_show("wnd_zoomin", false);
+    sfx.play("ui_window_close");
+  }
+}
