@@ -29,12 +29,14 @@ foreach(rel ${content_places})
   list(APPEND content_outputs ${out})
 endforeach()
 
-# Quest rules: copied as they are.
-add_custom_command(OUTPUT ${GHOSTLIGHT_DATA_DIR}/rules.cfg
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${content_src}/rules.cfg ${GHOSTLIGHT_DATA_DIR}/rules.cfg
-  DEPENDS ${content_src}/rules.cfg
-  COMMENT "content: rules.cfg")
-list(APPEND content_outputs ${GHOSTLIGHT_DATA_DIR}/rules.cfg)
+# The data tables read at start, the quest rules and the location list: copied as they are.
+foreach(table rules.cfg locations.cfg)
+  add_custom_command(OUTPUT ${GHOSTLIGHT_DATA_DIR}/${table}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${content_src}/${table} ${GHOSTLIGHT_DATA_DIR}/${table}
+    DEPENDS ${content_src}/${table}
+    COMMENT "content: ${table}")
+  list(APPEND content_outputs ${GHOSTLIGHT_DATA_DIR}/${table})
+endforeach()
 
 if(GHOSTLIGHT_CONTENT)
   # Pictures: every content/images/*.txt recipe file.

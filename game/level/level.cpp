@@ -20,6 +20,7 @@
 #include "game/framework/player.h"
 #include "game/framework/resources.h"
 #include "game/framework/tickstate.h"
+#include "game/level/locations.h"
 
 // Module state.
 tlevel lev;
@@ -48,7 +49,8 @@ void level_reset() {
 }
 
 bool is_cutscene(const std::string& name) {
-  return name == "intro" || name == "flight" || name == "outro" || name == "credits";
+  const tlocation* l = location_find(name);
+  return l && l->film;
 }
 
 bool cutscene() { return is_cutscene(lev.name); }
@@ -339,16 +341,8 @@ void tlevel::del_item3(float x, float y) {
 }
 
 std::string tlevel::makearea() const {
-  static const char* const area1[] = {"house", "backyard", "lobby", "guestroom", "attic", "cellar", "sroom"};
-  static const char* const area2[] = {"beach", "camp", "jungle", "waterfall", "rock", "cave", "otherside"};
-  static const char* const area3[] = {"bay", "underwater", "ucave", "ruins", "garden", "heart"};
-  for (const char* n : area1)
-    if (name == n) return "area1_";
-  for (const char* n : area2)
-    if (name == n) return "area2_";
-  for (const char* n : area3)
-    if (name == n) return "area3_";
-  return "";
+  const tlocation* l = location_find(name);
+  return l && !l->area.empty() ? l->area + "_" : "";
 }
 
 void tlevel::open_zoomin(int i) {

@@ -192,7 +192,7 @@ struct tlevel {
   void del_item(int i);
   // Removes the first scene object whose picture rectangle, centred on it, holds the point.
   void del_item3(float x, float y);
-  // The music area prefix of the location ("area1_" ...); other names give "".
+  // The music area prefix of the location from the location list ("area1_" ...); "" for none.
   std::string makearea() const;
   // Opening what a scene object leads to, as a click on it does (the scene and the first-play
   // instructions): the close-up of object i (window "wnd_zoomin", sized by its "z_" picture), the
@@ -270,7 +270,7 @@ void scene_reset();
 bool level_intact();
 bool scene_intact();
 
-// True for the four film locations "intro", "flight", "outro" and "credits".
+// True for the film locations of the location list ("intro", "flight", "outro", "credits").
 bool is_cutscene(const std::string& name);
 // True while the current location is a film.
 bool cutscene();

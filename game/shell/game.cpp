@@ -27,6 +27,7 @@
 #include "game/framework/oldfilm.h"
 #include "game/framework/resources.h"
 #include "game/level/level.h"
+#include "game/level/locations.h"
 #include "game/level/rules.h"
 #include "game/minigames/minigames.h"
 #include "game/shell/diary.h"
@@ -49,9 +50,6 @@ static const char* const picture_folders[] = {
     "data/images/diary/",  "data/images/characters/", "data/images/hint/",
 };
 
-// The nine scene tracks.
-static const char* const scene_tracks[] = {"area1_1", "area1_2", "area1_3", "area2_1", "area2_2",
-                                           "area2_3", "area3_1", "area3_2", "area3_3"};
 
 // True when the window of this name is shown (an unknown name is a noted miss: false).
 static bool shown(const char* name) { return ui_shown(name); }
@@ -72,6 +70,7 @@ void game_reset() {
   tick_reset();
   level_reset();
   rules_reset();
+  locations_reset();
   minigames_reset();
   menus_reset();
   diary_reset();
@@ -120,6 +119,10 @@ bool game_setup() {
     return false;
   }
   title = loc.get("title");
+  if (!locations_load("data/locations.cfg")) {
+    u_error("The list of the game's locations could not be read from data/locations.cfg.");
+    return false;
+  }
   rules_load("data/rules.cfg");  // refused or missing: logged, and the scenes only describe themselves
   cheat = cheat_default;  // the settings in "data.ini" may change both names
   solver = solver_default;
@@ -241,13 +244,12 @@ void bgmselect() {
     bgm.play("mainmenu", true);
   }
   if (shown("wnd_game") || shown("wnd_ho")) {
-    for (const char* t : scene_tracks)
+    for (const std::string& t : location_tracks())
       if (bgm.isplaying(t)) return;
     bgm.stopall();
     std::string name = lev.makearea() + (char)('1' + random(3));
-    if (lev.name == "intro") name = "area1_1";
-    else if (lev.name == "flight") name = "area2_1";
-    else if (lev.name == "outro" || lev.name == "credits") name = "area1_3";
+    const tlocation* l = location_find(lev.name);
+    if (l && !l->music.empty()) name = l->music;  // the films have tracks of their own
     bgm.play(name, false);
   }
 }

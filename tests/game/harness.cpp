@@ -61,7 +61,8 @@ std::string dataroot() {
     fs::create_directories(r + "data");
     for (const char* part : {"images", "fonts", "audio", "text"})
       fs::create_directory_symlink(std::string(TEST_DATA_DIR) + "/" + part, r + "data/" + part);
-    fs::create_symlink(std::string(TEST_DATA_DIR) + "/rules.cfg", r + "data/rules.cfg");
+    for (const char* table : {"rules.cfg", "locations.cfg"})
+      fs::create_symlink(std::string(TEST_DATA_DIR) + "/" + table, r + "data/" + table);
     std::string fixtures = std::string(TEST_SOURCE_DIR) + "/game/fixtures/";
     fs::copy(fixtures + "levels", r + "data/levels", fs::copy_options::recursive);
     fs::copy(fixtures + "scenes", r + "data/scenes", fs::copy_options::recursive);

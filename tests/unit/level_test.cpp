@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "game/framework/hooks.h"
 #include "game/level/level.h"
+#include "game/level/locations.h"
 #include "game/shell/profile.h"
 
 namespace fs = std::filesystem;
@@ -43,9 +44,11 @@ struct PlayerCopy : testing::Test {
     spit(dir + "Tess/levels/house.cfg", "2\r\nq_pbox\r\n400.75\r\n300.5\r\nzoomin\r\nq_cup\r\n10\r\n20\r\nitem\r\n");
     log_quiet(true);
     game_hooks.profile_save = profile_save;  // as the shell installs it at start
+    ASSERT_TRUE(locations_load(std::string(TEST_DATA_DIR) + "/locations.cfg"));  // read at start
   }
   void TearDown() override {
     hooks_reset();
+    locations_reset();
     log_quiet(false);
     appdata = saved_appdata;
     opt_player = saved_player;
