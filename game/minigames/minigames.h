@@ -79,6 +79,9 @@ struct tpuzzle_script {
 extern std::vector<const tzoomin_script*> zoomin_scripts;
 extern std::vector<const tpuzzle_script*> puzzle_scripts;
 
+// The rows of the game's scripts, one per zoomin_<object>.cpp / puzzle_<object>.cpp (declared here
+// so that each file's `const` row is seen by the table): extern const tzoomin_script zoomin_q_x;
+
 // Every close-up's and puzzle's program-lifetime variables back to their start values.
 void minigames_reset();
 // onproc of "wnd_zoomin": outside clicks close it; the picture, its frame, then the script.
