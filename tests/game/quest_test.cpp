@@ -90,6 +90,7 @@ std::string quest_root() {
     fs::copy(fixtures + "levels", data + "levels", fs::copy_options::recursive);
     fs::copy(fixtures + "scenes", data + "scenes", fs::copy_options::recursive);
     fs::copy_file(fixtures + "rules.cfg", data + "rules.cfg");
+    fs::create_symlink(built + "/locations.cfg", data + "locations.cfg");
 
     const std::string yard = data + "images/levels/rock/", loft = data + "images/levels/ucave/";
     fs::create_directories(yard);
