@@ -97,7 +97,7 @@ void remove_item(int j, tclick& c) {
 
 // A close-up spot glints from the moment it appears, as it does when its level loads.
 void mark_zoomin(int j) {
-  if (j >= 0 && lev.items[j].state == "zoomin") lev.items[j].eff_glint = true;
+  if (j >= 0 && lev.items[j].state == state_zoomin) lev.items[j].eff_glint = true;
 }
 
 void missing_target(const trule& r, const teffect& e) {
@@ -121,7 +121,7 @@ bool apply(const trule& r, const teffect& e, tclick& c) {
     case rverb::accept: lev.wrong = false; break;
     case rverb::calm: mouse_clearstate(); break;
     case rverb::stop: return false;
-    case rverb::give: lev.add_inv(e.value, c.x, c.y, "new"); break;
+    case rverb::give: lev.add_inv(e.value, c.x, c.y, state_new); break;
     case rverb::remove: {
       int j = target(e, c);
       if (j < 0) missing_target(r, e);

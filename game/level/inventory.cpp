@@ -76,7 +76,7 @@ void tlevel::del_inv2(const std::string& n) { del_inv(is_inv_item(n)); }
 
 int tlevel::inv_sel() const {
   for (int i = 0; i < icount && i <= imax; i++)
-    if (inv[i].state == "select") return i;
+    if (inv[i].state == state_select) return i;
   return -1;
 }
 
@@ -85,7 +85,7 @@ void tlevel::inv_unsel() {
   if (i == -1) return;
   inv[i].x = (float)mouse_x();
   inv[i].y = (float)mouse_y();
-  inv[i].state = "release";
+  inv[i].state = state_release;
 }
 
 void tlevel::proc_inv(float x0, float y0) {
@@ -124,7 +124,7 @@ void tlevel::proc_inv(float x0, float y0) {
 
   if (icount > inv_slots)
     for (int i = 0; i < icount; i++)
-      if (inv[i].state == "new") {
+      if (inv[i].state == state_new) {
         ipos = icount - inv_slots;  // the newest slots come into view
         break;
       }
@@ -140,18 +140,18 @@ void tlevel::proc_inv(float x0, float y0) {
       e.state = "normal";
     }
     e.eff_ps.proc();
-    if (!popup && (e.state == "new" || e.state == "release")) {
+    if (!popup && (e.state == state_new || e.state == state_release)) {
       const int first_seal = is_seal(e.name) ? is_inv_item2("seal") : -1;
       const int home = first_seal >= 0 ? first_seal : i;
       const float tx = slot_x(home), ty = slot_y;
       e.eff1 += e.x > tx ? 10 : -10;
       const float d = dist(e.x, e.y, tx, ty);
       // A further seal waits over the collection's slot until the first one has landed.
-      const bool wait = e.state == "new" && first_seal >= 0 && first_seal != i && inv[first_seal].state == "new";
+      const bool wait = e.state == state_new && first_seal >= 0 && first_seal != i && inv[first_seal].state == state_new;
       if (d < 5 && !wait) {
         sfx.play("landing");
         spark(e);
-        if (e.state == "new" && is_seal(e.name)) {
+        if (e.state == state_new && is_seal(e.name)) {
           if (first_seal == i) {
             e.name = "seal1";
           } else {
@@ -163,7 +163,7 @@ void tlevel::proc_inv(float x0, float y0) {
             break;
           }
         }
-        e.state = "normal";
+        e.state = state_normal;
         e.eff1 = 0;
       } else {
         if (d >= 5) {
@@ -174,7 +174,7 @@ void tlevel::proc_inv(float x0, float y0) {
         bat.drawex(is_seal(e.name) ? "seals" : e.name, e.x, e.y, e.eff1, 1, 1);
       }
     }
-    if (e.state == "normal" && !under && i >= ipos && i < ipos + inv_slots) {
+    if (e.state == state_normal && !under && i >= ipos && i < ipos + inv_slots) {
       const float cx = slot_x(i);
       const std::string picture = is_seal(e.name) ? "seals" : e.name;
       bat.drawex(picture, cx + 2, slot_y + 5, 0, 1, 1, 128, 0);
@@ -192,7 +192,7 @@ void tlevel::proc_inv(float x0, float y0) {
         }
         if (mouse_click(M_BLEFT) && inv_sel() == -1) {
           sfx.play("select");
-          e.state = "select";
+          e.state = state_select;
           mouse_clearstate();
         }
       } else {
@@ -206,14 +206,14 @@ void tlevel::proc_inv(float x0, float y0) {
     titem& e = inv[s];
     cstate = hand;
     if (under) {
-      e.state = "normal";
+      e.state = state_normal;
     } else {
       if (wrong && !in_strip && mouse_click(M_BLEFT)) {
         sfx.play("wrong");
         mes("wrong" + u_inttostr(random(5) + 1));
         inv_unsel();
       } else if (in_strip && mouse_click(M_BLEFT)) {
-        e.state = "normal";
+        e.state = state_normal;
         sfx.play("cancel");
       }
       const std::string picture = is_seal(e.name) ? "seals" : e.name;

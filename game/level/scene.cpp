@@ -223,47 +223,6 @@ void walk(tlevel& l, int i) {
   if (r == reach::restored) l.mes("level_restored");
 }
 
-// ---- opening a close-up, a puzzle, a hidden-object screen ----
-
-void open_zoomin(tlevel& l, int i) {
-  const zglTTexture* z = images.get("z_" + l.items[i].name);
-  l.zoomin_name = l.items[i].name;
-  l.zoomin_num = i;
-  l.zoomin_w = z ? (float)z->width : 0;
-  l.zoomin_h = z ? (float)z->height : 0;
-  l.zoomin_x = 400 - l.zoomin_w / 2;
-  l.zoomin_y = 300 - l.zoomin_h / 2 - 40;  // raised clear of the panel
-  l.zoomin_started = true;
-  ui_show("wnd_zoomin", true);
-  mouse_clearstate();
-}
-
-void open_puzzle(tlevel& l, int i) {
-  l.puz_started = true;
-  l.puz_num = i;
-  l.puz_name = l.items[i].name;
-  l.puz_x = 125;
-  l.puz_y = 60;
-  l.puz_w = 550;
-  l.puz_h = 400;
-  l.ps_puz.count = 0;
-  l.com_press = false;
-  ui_show("wnd_puzzle", true);
-  mouse_clearstate();
-}
-
-void open_ho(tlevel& l, int i) {
-  sfx.play("zoomed");
-  salpha = 255;
-  ui_show("wnd_game", false);
-  ui_show("wnd_ho", true);
-  mouse_clearstate();
-  l.ho_num = i;
-  l.ho_name = l.items[i].name;
-  l.save(false);
-  l.load_ho(false);
-}
-
 }  // namespace
 
 void scene_reset() {
@@ -295,16 +254,16 @@ void tlevel::proc() {
   if (!cutscene()) bat.draw("lev_bg", 0, 0);
   for (int i = 0; i < count; i++) {
     const std::string& s = items[i].state;
-    if (s == "item" || s == "static" || s == "puzzle" || s == "zoomin" || s == "inactive")
+    if (s == state_item || s == state_static || s == state_puzzle || s == state_zoomin || s == state_inactive)
       bat.drawex(items[i].name, items[i].x, items[i].y, 0, 1, 1);
   }
 
   // Looping effects, gated by what the animations left in the previous tick.
   for (int i = 0; i < count; i++) {
     titem& it = items[i];
-    if (it.state == "ghost" && canproc) ghost_effect(it);
-    else if (it.state == "zoomin" && (canproc || canex == i)) glint_effect(it);
-    else if (it.state == "hobject" && canproc) star_effect(it);
+    if (it.state == state_ghost && canproc) ghost_effect(it);
+    else if (it.state == state_zoomin && (canproc || canex == i)) glint_effect(it);
+    else if (it.state == state_hobject && canproc) star_effect(it);
   }
 
   canex = -1;
@@ -313,7 +272,7 @@ void tlevel::proc() {
 
   if (!popup_open())
     for (int i = 0; i < count; i++)
-      if (items[i].state == "ghost_catch") catch_swirl(items[i]);
+      if (items[i].state == state_ghost_catch) catch_swirl(items[i]);
 
   // The picture of the location just left fades out over the new one.
   if (talpha > 0 && tar) bat.drawsurface(tar->surface, 0, 0, 800, playfield_h, (uint8_t)talpha);
@@ -325,7 +284,7 @@ void tlevel::proc() {
     for (int i = 0; i < count; i++) {
       const std::string s = items[i].state;
       titem& it = items[i];
-      if (s == "item") {
+      if (s == state_item) {
         if (canproc && mouse_in && inv_sel() == -1 && over_picture(it)) {
           cstate = hand;
           const std::string tip = loc.get("inv_" + getword(it.name));
@@ -333,18 +292,18 @@ void tlevel::proc() {
           bat.textout("hand", mx + 1, my + 1, tip, TEXTF_LEFT | TEXTF_VCENTER, -1, 0.8f, 255, 0);
           bat.textout("hand", mx, my, tip, TEXTF_LEFT | TEXTF_VCENTER, -1, 0.8f, 255, white);
           if (mouse_click(M_BLEFT)) {
-            add_inv(getword(it.name), it.x, it.y, "new");
+            add_inv(getword(it.name), it.x, it.y, state_new);
             del_item(i);
             break;
           }
         }
-      } else if (s == "static" || (s == "ghost" && canproc)) {
-        const bool over = s == "ghost" ? inrect(false, it.x - w3 / 2, it.y - h3 / 2, w3, h3) : over_picture(it);
+      } else if (s == state_static || (s == state_ghost && canproc)) {
+        const bool over = s == state_ghost ? inrect(false, it.x - w3 / 2, it.y - h3 / 2, w3, h3) : over_picture(it);
         if (mouse_in && over) {
           cstate = action;
           if (mouse_click(M_BLEFT)) proc_action(i);
         }
-      } else if (s == "ghost_catch") {
+      } else if (s == state_ghost_catch) {
         const ielement* b = ui_named("btn_diary");
         const float tx = b ? b->left + 50 : 60, ty = b ? b->top + 24 : 554;
         const float d = dist(it.x, it.y, tx, ty);
@@ -355,25 +314,25 @@ void tlevel::proc() {
         }
         it.x += (tx - it.x) / d * 3;
         it.y += (ty - it.y) / d * 3;
-      } else if (s == "puzzle") {
+      } else if (s == state_puzzle) {
         if (canproc && mouse_in && over_picture(it)) {
           cstate = action;
-          if (mouse_click(M_BLEFT)) open_puzzle(*this, i);
+          if (mouse_click(M_BLEFT)) open_puzzle(i);
         }
-      } else if (s == "zoomin") {
+      } else if (s == state_zoomin) {
         if ((canproc || canex == i) && mouse_in && over_picture(it)) {
           cstate = action;
-          if (mouse_click(M_BLEFT)) open_zoomin(*this, i);
+          if (mouse_click(M_BLEFT)) open_zoomin(i);
         }
-      } else if (s == "hobject") {
+      } else if (s == state_hobject) {
         if (canproc && mouse_in && inrect(false, it.x - 50, it.y - 50, 100, 100)) {
           cstate = action;
           if (mouse_click(M_BLEFT)) {
-            open_ho(*this, i);
+            open_ho(i);
             break;
           }
         }
-      } else if (s == "area") {
+      } else if (s == state_area) {
         if (mouse_in && over_walkway(it)) {
           cstate = walk_cursor(it);
           if (mouse_click(M_BLEFT)) {

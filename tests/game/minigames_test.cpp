@@ -14,6 +14,7 @@
 #include "game/minigames/minigames.h"
 #include "game/shell/profile.h"
 #include "harness.h"
+#include "scene_fixture.h"
 
 using namespace harness;
 
@@ -67,15 +68,13 @@ struct Minigames : testing::Test {
   }
 };
 
-// Beach with the fixture object (added on the first visit; the player's copy keeps it) and the
-// pictures the test data lacks.
-void to_beach(const std::string& object, const std::string& state) {
-  ASSERT_TRUE(start_location("beach"));
-  if (lev.is_item(object) < 0) lev.add_item(object, 400, 200, state);
-  ASSERT_TRUE(add_picture(object, 64, 64, 0xFF806040));
-  const bool closeup = state == state_zoomin;
-  ASSERT_TRUE(add_picture((closeup ? "z_" : "p_") + object, closeup ? 300 : 550, closeup ? 200 : 400, 0xFF405060));
-  if (!closeup) loc.add("puz_" + object, "Turn the dial five times.");  // the help window's text
+// The fixture field of scene_fixture.cpp with the fixture object (added on the first visit; the
+// player's copy keeps it), the fade over so that the scene takes clicks.
+void to_field(const std::string& object, const std::string& state, float x) {
+  ASSERT_TRUE(start_location("sroom"));
+  if (lev.is_item(object) < 0) lev.add_item(object, x, 450, state);
+  loc.add("puz_" + object, "Turn the dial five times.");  // the help window's text
+  ASSERT_TRUE(scenefix::settle());
 }
 
 std::string data_key(const std::string& key) { return ini_readkeystr(player_datasection(), key); }
@@ -85,18 +84,16 @@ bool any_key(const std::string& prefix) { return !ini_iskeypart(player_datasecti
 
 TEST_F(Minigames, CloseUpKeepsItsStateAcrossARestartAndForgetsItWhenComplete) {
   const std::string user = tempdir("user");
-  options o;
-  o.userdir = user;
-  // The scene's click opens close-ups through lev.open_zoomin; the scene stands in for it here.
+  const options o = scenefix::options(user);
   ASSERT_TRUE(run(
       [] {
-        to_beach("q_chest", state_zoomin);
-        lev.open_zoomin(lev.is_item("q_chest"));
-        tick();
+        to_field("q_chest", state_zoomin, 450);
+        ASSERT_TRUE(click_object("q_chest"));
         ASSERT_TRUE(shown("wnd_zoomin"));
         const float x = lev.zoomin_x, y = lev.zoomin_y;
         EXPECT_EQ(x, 250);  // centred, 40 above the middle
         EXPECT_EQ(y, 160);
+        EXPECT_EQ(lev.zoomin_num, lev.is_item("q_chest"));
         for (int i = 0; i < 2; i++) {
           click_at(x + 35, y + 35);
           tick();
@@ -118,12 +115,10 @@ TEST_F(Minigames, CloseUpKeepsItsStateAcrossARestartAndForgetsItWhenComplete) {
   EXPECT_EQ(knocks, 0);  // the reset of the table ran between the runs
   ASSERT_TRUE(run(
       [] {
-        to_beach("q_chest", state_zoomin);
+        to_field("q_chest", state_zoomin, 450);
         dents = 0;  // whatever memory holds, the saved key decides
-        const int chest_at = lev.is_item("q_chest");
-        ASSERT_GE(chest_at, 0);  // the player's copy of the level kept it
-        lev.open_zoomin(chest_at);
-        tick();
+        ASSERT_GE(lev.is_item("q_chest"), 0);  // the player's copy of the level kept it
+        ASSERT_TRUE(click_object("q_chest"));
         EXPECT_EQ(dents, 2);
         const float x = lev.zoomin_x, y = lev.zoomin_y;
         click_at(x + 35, y + 35);
@@ -132,8 +127,7 @@ TEST_F(Minigames, CloseUpKeepsItsStateAcrossARestartAndForgetsItWhenComplete) {
         tick();
         EXPECT_FALSE(shown("wnd_zoomin"));
         EXPECT_EQ(data_key("zoomin_q_chest_open"), "TRUE");
-        lev.open_zoomin(chest_at);
-        tick();
+        ASSERT_TRUE(click_object("q_chest"));
         click_at(x + 125, y + 35);
         tick();
         EXPECT_FALSE(shown("wnd_zoomin"));
@@ -145,13 +139,11 @@ TEST_F(Minigames, CloseUpKeepsItsStateAcrossARestartAndForgetsItWhenComplete) {
 
 TEST_F(Minigames, PuzzleKeepsItsStateAndSkipChargeAcrossARestartThenCelebratesAndChangesTheWorld) {
   const std::string user = tempdir("user");
-  options o;
-  o.userdir = user;
+  const options o = scenefix::options(user);
   ASSERT_TRUE(run(
       [] {
-        to_beach("q_lock", state_puzzle);
-        lev.open_puzzle(lev.is_item("q_lock"));
-        tick();
+        to_field("q_lock", state_puzzle, 600);
+        ASSERT_TRUE(click_object("q_lock"));
         ASSERT_TRUE(shown("wnd_puzzle"));
         EXPECT_FALSE(el("btn_skip")->visible);  // a new puzzle: no charge yet
         tick();
@@ -177,11 +169,10 @@ TEST_F(Minigames, PuzzleKeepsItsStateAndSkipChargeAcrossARestartThenCelebratesAn
       o));
   ASSERT_TRUE(run(
       [] {
-        to_beach("q_lock", state_puzzle);
+        to_field("q_lock", state_puzzle, 600);
         turns = 0;
         const int at = lev.is_item("q_lock");
-        lev.open_puzzle(at);
-        tick();
+        ASSERT_TRUE(click_object("q_lock"));
         EXPECT_EQ(turns, 2);
         EXPECT_NEAR(lev.skip_pos, 3.08f, 0.005f);  // the 307 ticks of charge came back, and one more
         for (int i = 0; i < 3; i++) {

@@ -84,6 +84,11 @@ void paint_field(const std::string& d) {
   paint(d + "a_camp.png", 200, 200, mask([](int x) { return x >= 100; }));
   paint(d + "b_camp.png", 100, 100, mask([](int) { return true; }));
   paint(d + "c_camp.png", 100, 100, mask([](int) { return true; }));
+  // The fixture close-up and puzzle of minigames_test.cpp: their scene objects and pictures.
+  paint(d + "q_chest.png", 60, 40, block(110, 70, 40, 60, 40));
+  paint(d + "z_q_chest.png", 300, 200, block(90, 60, 40, 300, 200));
+  paint(d + "q_lock.png", 40, 40, disc(160, 160, 170, 40, 40));
+  paint(d + "p_q_lock.png", 550, 400, block(50, 60, 80, 550, 400));
 }
 
 void paint_pier(const std::string& d) {
@@ -128,6 +133,7 @@ std::string dataroot() {
       if (e.path().filename() != "sroom" && e.path().filename() != "camp")
         fs::create_directory_symlink(e.path(), data + "images/levels/" + e.path().filename().string());
     const std::string fixtures = std::string(TEST_SOURCE_DIR) + "/game/fixtures/";
+    fs::create_symlink(built + "/locations.cfg", data + "locations.cfg");
     fs::copy(fixtures + "levels", data + "levels", fs::copy_options::recursive);
     fs::copy(fixtures + "scenes", data + "scenes", fs::copy_options::recursive);
     fs::copy(fixtures + "scene/levels", data + "levels", fs::copy_options::recursive);
