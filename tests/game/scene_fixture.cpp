@@ -81,6 +81,7 @@ void paint_field(const std::string& d) {
   paint(d + "q_lamp.png", 40, 40, disc(240, 200, 120, 40, 40));
   paint(d + "z_q_lamp.png", 300, 200, block(60, 50, 40, 300, 200));
   paint(d + "q_clock.png", 50, 50, disc(150, 130, 100, 50, 50));
+  paint(d + "p_q_clock.png", 550, 400, block(70, 60, 50, 550, 400));  // the puzzle's background
   paint(d + "a_camp.png", 200, 200, mask([](int x) { return x >= 100; }));
   paint(d + "b_camp.png", 100, 100, mask([](int) { return true; }));
   paint(d + "c_camp.png", 100, 100, mask([](int) { return true; }));
