@@ -33,17 +33,26 @@ style_fn style_find(const std::string& name) {
   return nullptr;
 }
 
-// Paints one picture; returns its PNG bytes or an empty string on error.
-static std::string paint_picture(const recipe& r) {
+// The recipes of the running "images" command, for styles that compose other recipes' pictures.
+static const std::vector<recipe>* all_recipes = nullptr;
+
+const recipe* recipe_find(const std::string& name) {
+  if (!all_recipes) return nullptr;
+  for (const recipe& r : *all_recipes)
+    if (r.name == name) return &r;
+  return nullptr;
+}
+
+cairo_surface_t* paint_surface(const recipe& r) {
   std::vector<double> size = r.nums("size");
   if (size.size() != 2 || size[0] < 1 || size[1] < 1 || size[0] > 4096 || size[1] > 4096) {
     fprintf(stderr, "%s:%d: [%s] needs size = W H (1..4096)\n", r.file.c_str(), r.line, r.name.c_str());
-    return "";
+    return nullptr;
   }
   style_fn fn = style_find(r.str("style"));
   if (!fn) {
     fprintf(stderr, "%s:%d: [%s] unknown style \"%s\"\n", r.file.c_str(), r.line, r.name.c_str(), r.str("style").c_str());
-    return "";
+    return nullptr;
   }
   int w = int(size[0]), h = int(size[1]);
   cairo_surface_t* s = surf_new(w, h);
@@ -54,8 +63,16 @@ static std::string paint_picture(const recipe& r) {
   cairo_destroy(cr);
   if (!c.ok) {
     cairo_surface_destroy(s);
-    return "";
+    return nullptr;
   }
+  return s;
+}
+
+// Paints one picture; returns its PNG bytes or an empty string on error.
+static std::string paint_picture(const recipe& r) {
+  cairo_surface_t* s = paint_surface(r);
+  if (!s) return "";
+  int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
   std::vector<uint8_t> px = surf_rgba(s, int(r.num("snap", 2)));
   cairo_surface_destroy(s);
   return png_encode(px.data(), w, h);
@@ -77,6 +94,7 @@ int run_images(int argc, char** argv) {
   auto t0 = std::chrono::steady_clock::now();
   std::vector<recipe> recipes;
   if (!recipe_readdir(args[0], recipes)) return 1;
+  all_recipes = &recipes;
   // Names are the keys of the picture catalogues: a second picture of the same name would be hidden.
   for (size_t i = 0; i < recipes.size(); i++)
     for (size_t j = 0; j < i; j++)

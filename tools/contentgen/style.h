@@ -44,3 +44,9 @@ struct style_registration {
 
 // The style of that name, or null.
 style_fn style_find(const std::string& name);
+
+// The recipe block of that name among those the running "images" command read, or null.
+const recipe* recipe_find(const std::string& name);
+// Paints a recipe's picture into a new surface (the caller destroys it); null on a content error
+// (reported on stderr). Styles may call it to compose other recipes' pictures.
+cairo_surface_t* paint_surface(const recipe& r);
