@@ -3,15 +3,22 @@
 // a few worker threads, encodes them to Ogg Vorbis and writes the files of data/audio/ whose bytes
 // changed. Files in those folders that no recipe makes any more are removed.
 //
-//   audio [--jobs N] [--stamp FILE] [--only NAME[,NAME...]] [--times] [--notes] CONTENT_DIR DATA_DIR
+//   audio [--jobs N] [--cache FILE] [--strings FILE] [--stamp FILE] [--only NAME[,NAME...]] [--times]
+//         [--notes] CONTENT_DIR DATA_DIR
 //
+// --jobs defaults to the machine's cores. --cache keeps what each file was rendered from: a file
+// is rendered again only when its block, its family's code, or (for a voice) the words it speaks
+// changed. --strings names the assembled string table (default CONTENT_DIR/text/strings.cfg).
 // --times prints each file's render time, --notes the notes the composer wrote for each track.
+#include <vorbis/codec.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <set>
 #include <sstream>
@@ -24,6 +31,7 @@
 #include "tools/contentgen/audio_gen.h"
 #include "tools/contentgen/audio_ogg.h"
 #include "tools/contentgen/audio_recipe.h"
+#include "tools/contentgen/cg_common.h"
 
 namespace fs = std::filesystem;
 
@@ -37,6 +45,8 @@ struct audio_job {
   double cost = 0;    // rough render time, for ordering
   double secs = 0;    // measured
   int passes = 0;     // extra encodings to keep the decoded peak below the ceiling
+  uint64_t key = 0;   // what the file is made from (see audio_key)
+  bool render = false;
   int result = 0;     // 1 written, 0 unchanged, -1 failed
   std::string error;
 };
@@ -74,6 +84,51 @@ static std::vector<std::pair<std::string, std::string>> read_strings(const std::
     while (i < n && (t[i] == '\r' || t[i] == '\n')) i++;
   }
   return out;
+}
+
+// Source files that belong to one family alone; every other audio_* file is shared by all.
+static std::vector<std::string> own_files(family f) {
+  switch (f) {
+    case family::effect: return {"audio_effects.cpp"};
+    case family::music: return {"audio_music.cpp", "audio_instruments.cpp", "audio_instruments.h"};
+    case family::ambience: return {"audio_ambience.cpp"};
+    case family::voice: return {"audio_voice.cpp"};
+  }
+  return {};
+}
+
+// Digest of the code that renders and encodes a family's files.
+static uint64_t family_code(family f) {
+  std::set<std::string> others;
+  for (family g : {family::effect, family::music, family::ambience, family::voice})
+    if (g != f)
+      for (auto& file : own_files(g)) others.insert(file);
+  return cg_code_digest([&](const std::string& file) { return file.rfind("audio_", 0) == 0 && !others.count(file); });
+}
+
+// The speech program's version line; voices are spoken again when it changes.
+static std::string speech_version() {
+  std::string v;
+  if (FILE* p = popen("espeak-ng --version 2>/dev/null", "r")) {
+    char buf[256];
+    while (fgets(buf, sizeof buf, p)) v += buf;
+    pclose(p);
+  }
+  return v;
+}
+
+// The cache key of one file: its recipe block as parsed (remarks and positions left out), the code
+// of its family, the encoder, and for a voice the words it speaks and the speech program.
+static uint64_t audio_key(const audio_job& j, uint64_t code, const std::string& speech) {
+  std::string t = j.block->name + "\n" + std::to_string(code) + "\n" + vorbis_version_string() + "\n";
+  for (auto& l : j.block->lines) {
+    t += l.kind;
+    for (auto& p : l.pos) t += " " + p;
+    for (auto& kv : l.kv) t += " " + kv.first + "=" + kv.second;
+    t += "\n";
+  }
+  if (j.fam == family::voice) t += "speech " + speech + "\ntext " + j.text + "\n";
+  return cg_hash(t);
 }
 
 // Highest decoded peak a file may have: half a decibel below full scale.
@@ -115,15 +170,17 @@ static void run_job(audio_job& j, const std::string& tmpdir) {
 }
 
 int run_audio(int argc, char** argv) {
-  int jobs = 2;
+  int jobs = (int)std::clamp(std::thread::hardware_concurrency(), 1u, 64u);
   bool times = false;
-  std::string stamp;
+  std::string stamp, cachefile, stringsfile;
   std::set<std::string> only;
   std::vector<std::string> dirs;
   for (int i = 1; i < argc; i++) {
     std::string a = argv[i];
     if (a == "--jobs" && i + 1 < argc) jobs = std::clamp(std::atoi(argv[++i]), 1, 64);
     else if (a == "--stamp" && i + 1 < argc) stamp = argv[++i];
+    else if (a == "--cache" && i + 1 < argc) cachefile = argv[++i];
+    else if (a == "--strings" && i + 1 < argc) stringsfile = argv[++i];
     else if (a == "--times") times = true;
     else if (a == "--notes") music_print_notes = true;
     else if (a == "--only" && i + 1 < argc) {
@@ -138,7 +195,9 @@ int run_audio(int argc, char** argv) {
     }
   }
   if (dirs.size() != 2) {
-    std::fprintf(stderr, "usage: audio [--jobs N] [--stamp FILE] [--only NAMES] [--times] [--notes] CONTENT_DIR DATA_DIR\n");
+    std::fprintf(stderr,
+                 "usage: audio [--jobs N] [--cache FILE] [--strings FILE] [--stamp FILE] [--only NAMES] [--times] [--notes] "
+                 "CONTENT_DIR DATA_DIR\n");
     return 2;
   }
   const std::string content = dirs[0], data = dirs[1];
@@ -151,7 +210,7 @@ int run_audio(int argc, char** argv) {
     music = recipe_load(content + "/audio/music.txt");
     ambience = recipe_load(content + "/audio/ambience.txt");
     voices = recipe_load(content + "/audio/voices.txt");
-    strings = read_strings(content + "/text/strings.cfg");
+    strings = read_strings(stringsfile.empty() ? content + "/text/strings.cfg" : stringsfile);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "audio: %s\n", e.what());
     return 1;
@@ -206,9 +265,21 @@ int run_audio(int argc, char** argv) {
     }
   }
 
-  std::vector<audio_job*> todo;
+  cg_cache cache;
+  cache.load(cachefile);
+  std::map<family, uint64_t> code;
+  for (family f : {family::effect, family::music, family::ambience, family::voice}) code[f] = family_code(f);
+  std::string speech;
   for (auto& j : list)
-    if (only.empty() || only.count(j.block->name)) todo.push_back(&j);
+    if (j.fam == family::voice && speech.empty()) speech = speech_version();
+  std::vector<audio_job*> todo;
+  size_t cached = 0;
+  for (auto& j : list) {
+    if (!only.empty() && !only.count(j.block->name)) continue;
+    j.key = audio_key(j, code[j.fam], speech);
+    if (cache.fresh(j.path, j.key)) cached++;
+    else todo.push_back(&j);
+  }
   // Longest first keeps the workers evenly busy to the end.
   std::stable_sort(todo.begin(), todo.end(), [](audio_job* a, audio_job* b) { return a->cost > b->cost; });
 
@@ -230,13 +301,16 @@ int run_audio(int argc, char** argv) {
     if (j->result < 0) {
       failed++;
       std::fprintf(stderr, "audio: %s: [%s] %s\n", j->block->where.c_str(), j->block->name.c_str(), j->error.c_str());
+      cache.drop(j->path);
+    } else {
+      cache.put(j->path, j->key);
     }
     if (j->result > 0) written++;
     if (times)
       std::printf("  %-20s %6.2f s%s%s\n", j->block->name.c_str(), j->secs, j->result > 0 ? "  written" : "",
                   j->passes ? "  (turned down after coding)" : "");
   }
-  if (failed) return 1;
+  if (!cache.save() || failed) return 1;
 
   // A full run removes what no recipe makes any more, so the effects folder holds only our files.
   if (only.empty()) {
@@ -252,6 +326,7 @@ int run_audio(int argc, char** argv) {
     s << "audio\n";
   }
   double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("audio: %zu files, %d written, %.1f s on %d threads\n", todo.size(), written, secs, jobs);
+  std::printf("audio: %zu files, %zu rendered, %d written, %.1f s on %d threads\n", todo.size() + cached, todo.size(),
+              written, secs, jobs);
   return 0;
 }

@@ -4,11 +4,14 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <thread>
+
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -98,4 +101,86 @@ uint64_t cg_hash(const std::string& s) {
     h *= 1099511628211ull;
   }
   return h;
+}
+
+uint64_t cg_source_digest(const std::string& file) {
+  std::string base = fs::path(file).filename().string();
+  for (size_t i = 0; i < cg_sources_count; i++)
+    if (base == cg_sources[i].file) return cg_sources[i].digest;
+  return 0;
+}
+
+uint64_t cg_code_digest(const std::function<bool(const std::string&)>& pick) {
+  // The compiler's version joins in: another compiler may round a painting differently.
+  std::string text = __VERSION__;
+  for (size_t i = 0; i < cg_sources_count; i++)
+    if (pick(cg_sources[i].file)) text += "\n" + std::string(cg_sources[i].file) + " " + std::to_string(cg_sources[i].digest);
+  return cg_hash(text);
+}
+
+// Size and modification time of a file; false when it does not exist.
+static bool file_stamp(const std::string& path, uint64_t& size, int64_t& mtime) {
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  size = uint64_t(st.st_size);
+  mtime = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  return true;
+}
+
+void cg_cache::load(const std::string& file) {
+  path = file;
+  entries.clear();
+  std::string text;
+  if (file.empty() || !cg_readfile(file, text)) return;
+  // One line per file: key (hex), size, time, then the path (which may hold spaces).
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream ls(line);
+    std::string key;
+    entry e;
+    if (!(ls >> key >> e.size >> e.mtime)) continue;
+    std::string out;
+    std::getline(ls >> std::ws, out);
+    char* end = nullptr;
+    e.key = strtoull(key.c_str(), &end, 16);
+    if (out.empty() || !end || *end) continue;
+    entries[out] = e;
+  }
+}
+
+// The cache's name for an output file: its absolute path.
+static std::string cache_name(const std::string& out) {
+  std::error_code ec;
+  fs::path p = fs::absolute(out, ec);
+  return (ec ? fs::path(out) : p).lexically_normal().string();
+}
+
+bool cg_cache::fresh(const std::string& out, uint64_t key) const {
+  if (path.empty()) return false;
+  auto it = entries.find(cache_name(out));
+  if (it == entries.end() || it->second.key != key) return false;
+  uint64_t size;
+  int64_t mtime;
+  return file_stamp(out, size, mtime) && size == it->second.size && mtime == it->second.mtime;
+}
+
+void cg_cache::put(const std::string& out, uint64_t key) {
+  entry e;
+  e.key = key;
+  if (file_stamp(out, e.size, e.mtime)) entries[cache_name(out)] = e;
+  else drop(out);
+}
+
+void cg_cache::drop(const std::string& out) { entries.erase(cache_name(out)); }
+
+bool cg_cache::save() const {
+  if (path.empty()) return true;
+  std::string text;
+  char buf[64];
+  for (auto& [out, e] : entries) {
+    snprintf(buf, sizeof buf, "%016llx ", (unsigned long long)e.key);
+    text += buf + std::to_string(e.size) + " " + std::to_string(e.mtime) + " " + out + "\n";
+  }
+  return cg_writeifchanged(path, text) >= 0;
 }

@@ -28,6 +28,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -114,8 +115,7 @@ static int pack(std::vector<glyph*>& order, int pw, int pad, int gap) {
 }
 
 // Makes one font; returns false on error.
-static bool make_font(const recipe& r, const std::set<uint32_t>& textcodes, const std::string& outdir,
-                      std::vector<std::string>& outputs, int& written) {
+static bool make_font(const recipe& r, const std::set<uint32_t>& textcodes, const std::string& outdir, int& written) {
   std::string file = font_file(r.str("face"));
   int size = r.integer("size", 20), pad = r.integer("padding", 2), gap = 1, linegap = r.integer("linegap", 0);
   double embolden = r.num("embolden", 0);
@@ -226,24 +226,38 @@ static bool make_font(const recipe& r, const std::set<uint32_t>& textcodes, cons
   std::string base = outdir + "/" + r.name;
   int a = cg_writeifchanged(base + ".zfi", zfi);
   int b = cg_writeifchanged(base + ".png", png_encode(page.data(), pw, ph));
-  outputs.push_back(base + ".zfi");
-  outputs.push_back(base + ".png");
   written += (a == 1) + (b == 1);
   printf("fonts: %s %zu glyphs, line %d, page %dx%d\n", r.name.c_str(), glyphs.size(), maxheight, pw, ph);
   return a >= 0 && b >= 0;
 }
 
+// The cache key of one font: its block, the characters it takes from the texts, the font file as
+// it is on this machine, and the code that rasterises it.
+static uint64_t font_key(const recipe& r, const std::set<uint32_t>& textcodes, uint64_t code) {
+  std::string text = r.name + "\n" + std::to_string(code) + "\n";
+  for (auto& kv : r.keys) text += kv.first + "=" + kv.second + "\n";
+  std::string file = font_file(r.str("face"));
+  std::error_code ec;
+  auto size = std::filesystem::file_size(file, ec);
+  auto time = std::filesystem::last_write_time(file, ec);
+  text += file + " " + std::to_string(ec ? 0 : size) + " " + std::to_string(time.time_since_epoch().count()) + "\n";
+  if (r.str("text") == "yes")
+    for (uint32_t c : textcodes) text += std::to_string(c) + ",";
+  return cg_hash(text);
+}
+
 int run_fonts(int argc, char** argv) {
   std::vector<std::string> args, texts;
-  std::string manifest;
+  std::string manifest, cachefile;
   for (int i = 1; i < argc; i++) {
     std::string a = argv[i];
     if (a == "--manifest" && i + 1 < argc) manifest = argv[++i];
+    else if (a == "--cache" && i + 1 < argc) cachefile = argv[++i];
     else if (a == "--text" && i + 1 < argc) texts.push_back(argv[++i]);
     else args.push_back(a);
   }
   if (args.size() != 2) {
-    fprintf(stderr, "usage: contentgen fonts <recipe file> <out dir> [--text file]... [--manifest file]\n");
+    fprintf(stderr, "usage: contentgen fonts <recipe file> <out dir> [--text file]... [--manifest file] [--cache file]\n");
     return 2;
   }
   std::string text;
@@ -261,12 +275,38 @@ int run_fonts(int argc, char** argv) {
     }
     for (uint32_t c : utf8_codes(s)) textcodes.insert(c);
   }
+  cg_cache cache;
+  cache.load(cachefile);
+  uint64_t code = cg_code_digest([](const std::string& f) {
+    return f == "fonts.cpp" || f == "paint.cpp" || f == "paint.h" || f == "png_write.cpp" || f == "png_write.h" ||
+           f == "recipe.cpp" || f == "recipe.h" || f == "cg_common.cpp" || f == "cg_common.h";
+  });
   std::vector<std::string> outputs;
-  int written = 0;
+  std::vector<uint64_t> keys;
+  for (auto& r : recipes) {
+    outputs.push_back(args[1] + "/" + r.name + ".zfi");
+    outputs.push_back(args[1] + "/" + r.name + ".png");
+    keys.push_back(font_key(r, textcodes, code));
+  }
+  std::vector<int> written(recipes.size(), 0), result(recipes.size(), 0);  // result: 0 cached, 1 made, -1 failed
+  cg_parallel(recipes.size(), [&](size_t i) {
+    if (cache.fresh(outputs[2 * i], keys[i]) && cache.fresh(outputs[2 * i + 1], keys[i])) return;
+    result[i] = make_font(recipes[i], textcodes, args[1], written[i]) ? 1 : -1;
+  });
+  int made = 0, files = 0;
   bool ok = true;
-  for (auto& r : recipes) ok = make_font(r, textcodes, args[1], outputs, written) && ok;
-  if (!ok) return 1;
+  for (size_t i = 0; i < recipes.size(); i++) {
+    if (result[i] == 0) continue;
+    made++;
+    files += written[i];
+    for (size_t k : {2 * i, 2 * i + 1}) {
+      if (result[i] > 0) cache.put(outputs[k], keys[i]);
+      else cache.drop(outputs[k]);
+    }
+    ok = ok && result[i] > 0;
+  }
+  if (!cache.save() || !ok) return 1;
   cg_manifest(manifest, outputs);
-  printf("fonts: %zu fonts, %d files written\n", recipes.size(), written);
+  printf("fonts: %zu fonts, %d made, %d files written\n", recipes.size(), made, files);
   return 0;
 }

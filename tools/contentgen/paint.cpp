@@ -18,6 +18,9 @@
 static thread_local FT_Library ft_lib = nullptr;
 static thread_local std::map<std::string, cairo_font_face_t*>* ft_faces = nullptr;
 
+// Faults of the picture being painted on this thread (see paint_fault_take).
+static thread_local std::string paint_fault;
+
 static const char* emoji_font = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 
 static double clamp01(double v) { return v < 0 ? 0 : v > 1 ? 1 : v; }
@@ -490,9 +493,17 @@ static cairo_font_face_t* open_face(const std::string& file, int loadflags) {
 
 cairo_font_face_t* font_face(const std::string& file) { return open_face(font_file(file), FT_LOAD_NO_HINTING); }
 
+std::string paint_fault_take() {
+  std::string f;
+  f.swap(paint_fault);
+  return f;
+}
+
 void use_font(cairo_t* cr, const std::string& file, double size) {
   cairo_font_face_t* f = font_face(file);
   if (f) cairo_set_font_face(cr, f);
+  else if (paint_fault.find(file) == std::string::npos)
+    paint_fault += (paint_fault.empty() ? "" : "; ") + ("font " + file + " not found");
   cairo_set_font_size(cr, size);
   cairo_font_options_t* o = cairo_font_options_create();
   cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_NONE);

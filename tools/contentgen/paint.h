@@ -82,8 +82,11 @@ void rim_light(cairo_t* cr, double width, rgba colour, bool bottom = false);
 std::string font_file(const std::string& name);
 // Cairo font face for a font file, cached per thread; null when the file cannot be opened.
 cairo_font_face_t* font_face(const std::string& file);
-// Sets the font face and size on cr.
+// Sets the font face and size on cr. A font file that cannot be opened is noted as a fault of the
+// picture being painted (paint_fault_take): its text would fall back to whatever font the machine has.
 void use_font(cairo_t* cr, const std::string& file, double size);
+// The faults noted on this thread since the last call (empty when none), and forgets them.
+std::string paint_fault_take();
 // Adds a line of text to the path, centred on (cx, cy) by its ink box (or by its advance box with
 // baseline = false: cy is then the baseline).
 void text_path(cairo_t* cr, const std::string& utf8, double cx, double cy, bool centre_ink = true);

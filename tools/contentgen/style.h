@@ -1,7 +1,7 @@
 // style: the library of picture styles that image recipes choose with "style = ...". A style paints
 // one picture onto a canvas from its recipe's keys; every style is deterministic for the canvas seed.
 // Styles live in style_*.cpp files grouped by kind (interface, book, scenes, particles, cursors,
-// pictograms); each file exposes one table.
+// pictograms) or by location; each file registers one table.
 // Depends on: paint, recipe.
 #pragma once
 #include <cairo.h>
@@ -28,22 +28,20 @@ struct style_entry {
   style_fn fn;
 };
 
-// One table per style file.
-extern const std::vector<style_entry> styles_ui;
-extern const std::vector<style_entry> styles_book;
-extern const std::vector<style_entry> styles_scene;
-extern const std::vector<style_entry> styles_particles;
-extern const std::vector<style_entry> styles_cursor;
-extern const std::vector<style_entry> styles_pictogram;
-
-// A style file of its own (one per location, say) registers its table with one static object, so
-// that adding a file touches nothing shared:  static style_registration reg(my_styles);
+// Every style file registers its table with one static object, so that adding a file touches
+// nothing shared:  static style_registration reg(my_styles);
+// The registration remembers the file: a change to a style file repaints only the pictures of its
+// styles. Code that several style files share belongs in a file not named style_*.cpp (look.cpp,
+// paint.cpp, or a kit of its own): a change there repaints every picture.
 struct style_registration {
-  explicit style_registration(const std::vector<style_entry>& table);
+  explicit style_registration(const std::vector<style_entry>& table, const char* file = __builtin_FILE());
 };
 
-// The style of that name, or null.
-style_fn style_find(const std::string& name);
+// The style of that name, or null; source (when given) receives the name of its file.
+style_fn style_find(const std::string& name, std::string* source = nullptr);
+// Checks that no style name is registered twice (which one won would depend on the link order);
+// reports every clash on stderr.
+bool style_check_unique();
 
 // The recipe block of that name among those the running "images" command read, or null.
 const recipe* recipe_find(const std::string& name);

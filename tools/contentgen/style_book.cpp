@@ -300,3 +300,4 @@ void st_seals(canvas& c) {
 const std::vector<style_entry> styles_book = {
     {"book", st_book}, {"quill", st_quill}, {"scroll", st_scroll}, {"inkdot", st_inkdot}, {"seals", st_seals},
 };
+static style_registration reg(styles_book);

@@ -123,3 +123,4 @@ void st_cursor(canvas& c) {
 const std::vector<style_entry> styles_cursor = {
     {"cursor", st_cursor},
 };
+static style_registration reg(styles_cursor);

@@ -265,3 +265,4 @@ void st_particle(canvas& c) {
 const std::vector<style_entry> styles_particles = {
     {"particle", st_particle},
 };
+static style_registration reg(styles_particles);

@@ -130,3 +130,4 @@ const std::vector<style_entry> styles_pictogram = {
     {"pictogram", st_pictogram},
     {"card", st_vignette_card},
 };
+static style_registration reg(styles_pictogram);

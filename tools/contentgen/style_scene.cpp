@@ -614,3 +614,4 @@ const std::vector<style_entry> styles_scene = {
     {"menubg", st_menubg},   {"shimmer", st_shimmer}, {"jetty", st_jetty}, {"vignette", st_vignette},
     {"mist", st_mist},       {"lettering", st_lettering}, {"mark", st_mark}, {"filmstreaks", st_filmstreaks},
 };
+static style_registration reg(styles_scene);

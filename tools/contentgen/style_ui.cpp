@@ -752,3 +752,4 @@ const std::vector<style_entry> styles_ui = {
     {"tick", st_tick},         {"editbox", st_editbox}, {"slot", st_slot},       {"panel", st_panel},
     {"frame", st_frame},       {"corner", st_corner}, {"bar", st_bar},
 };
+static style_registration reg(styles_ui);
