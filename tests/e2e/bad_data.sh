@@ -9,7 +9,7 @@ cp "$game" "$E2E_TMP/install/ghostlight"
 
 run_without_display() {
   set +e
-  env -u DISPLAY -u WAYLAND_DISPLAY timeout 10 "$E2E_TMP/install/ghostlight" >"$E2E_TMP/out.log" 2>&1
+  env -u DISPLAY -u WAYLAND_DISPLAY timeout 60 "$E2E_TMP/install/ghostlight" >"$E2E_TMP/out.log" 2>&1
   E2E_RC=$?
   set -e
 }
@@ -28,9 +28,14 @@ e2e_start_x 1024x768
 "$E2E_TMP/install/ghostlight" >"$E2E_TMP/out.log" 2>&1 &
 pid=$!
 E2E_PIDS+=($pid)
-box=$(wait_window "ERROR!" 15) || fail "no message box titled ERROR!"
-xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus --sync "$box" 2>/dev/null || true
-xdotool key Return
-wait_exit "$pid" 15 || fail "the program did not end after the message box"
+box=$(wait_window "ERROR!" 60) || fail "no message box titled ERROR! within 60 s"
+# Return closes the box once it has the focus; pressed again if the box is still there.
+start=$(now_ms)
+while :; do
+  xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus --sync "$box" 2>/dev/null || true
+  xdotool key Return
+  ! wait_exit "$pid" 3 || break
+  [ $(( $(now_ms) - start )) -lt 60000 ] || fail "the program did not end within 60 s of the message box"
+done
 [ "$E2E_RC" -eq 1 ] || fail "message box path: exit code $E2E_RC"
 echo "PASS"

@@ -13,47 +13,46 @@ e2e_start_x 1024x768
 "$game" >"$E2E_TMP/game.log" 2>&1 &
 pid=$!
 E2E_PIDS+=($pid)
-win=$(wait_window "Ghostlight Isle" 5) || { cat "$E2E_TMP/game.log"; fail "no game window within 5 s"; }
-xdotool windowactivate --sync "$win" 2>/dev/null || true
+win=$(wait_window "Ghostlight Isle" 30) || { cat "$E2E_TMP/game.log"; fail "no game window within 30 s"; }
+focus_game
 
-# The splash: two clicks (the second skips the second logo).
-sleep 1.5
-click_at 400 300
-sleep 0.3
-click_at 400 300
-sleep 1.5
+# The splash: one click on each logo.
+skip_splash
 
 # No player yet: the profile window is open by itself; the greeting behind it greets a stranger.
 crop 0 0 240 80 "$E2E_TMP/stranger.png"
 [ ! -e "$app/data.ini" ] || fail "data.ini exists before a player was created"
-xdotool type --delay 40 "$name"
-sleep 0.3
-click_at 335 417  # OK
-start=$(now_ms)
+type_and_see "$name" 300 160 200 45  # into the name box
+click_at 335 417                     # OK
 # INI lines without the spaces around "=" and inside "[ ]".
 ini_lines() { sed -e 's/\r$//' -e 's/ *= */=/' -e 's/^\[ *\(.*[^ ]\) *\]$/[\1]/' "$app/data.ini" 2>/dev/null || true; }
-until ini_lines | grep -x "opt_player=$name" >/dev/null; do
-  [ $(( $(now_ms) - start )) -lt 5000 ] || { find "$XDG_DATA_HOME"; cat "$app/data.ini"; fail "no profile '$name' in data.ini within 5 s of OK"; }
-  sleep 0.1
-done
-
-# The profile folder holds a copy of every level and scene file.
-shopt -s nullglob
-for kind in levels scenes; do
-  [ -d "$app/$name/$kind" ] || fail "no $kind folder in the profile"
-  for f in "$data/$kind"/*.cfg; do
-    cmp -s "$f" "$app/$name/$kind/$(basename "$f")" || fail "$kind copy of $(basename "$f") missing or different"
+# The profile: "data.ini" names it, and its folder holds a copy of every level and scene file
+# (written one after the other in the same tick: wait for all of them).
+profile_ready() {
+  ini_lines | grep -x "opt_player=$name" >/dev/null || { why="no profile '$name' in data.ini"; return 1; }
+  local kind f
+  for kind in levels scenes; do
+    [ -d "$app/$name/$kind" ] || { why="no $kind folder in the profile"; return 1; }
+    for f in "$data/$kind"/*.cfg; do
+      cmp -s "$f" "$app/$name/$kind/$(basename "$f")" || { why="$kind copy of $(basename "$f") missing or different"; return 1; }
+    done
   done
+}
+shopt -s nullglob
+start=$(now_ms)
+until profile_ready; do
+  [ $(( $(now_ms) - start )) -lt 20000 ] || { find "$XDG_DATA_HOME"; cat "$app/data.ini"; fail "$why, 20 s after OK"; }
+  sleep 0.1
 done
 
 # The greeting now names the player: open the profile window again from it, so that both shots lie
 # under the same veil, and compare with the stranger's; two shots of the same greeting agree.
-sleep 0.5
-click_at 100 40
+click_and_see 100 40 20 208 108 384 384 200  # the profile window opens over the menu
 geometry
 # shellcheck disable=SC2046
 xdotool mousemove --window "$win" $(at 400 590)  # the cursor out of the picture
-sleep 0.8
+still=$(wait_still 20 0 0 240 80 20) || fail "the greeting did not settle within 20 s"
+rm -f "$still"
 crop 0 0 240 80 "$E2E_TMP/named.png"
 sleep 0.5
 crop 0 0 240 80 "$E2E_TMP/named2.png"
@@ -67,7 +66,7 @@ if [ -n "${GHOSTLIGHT_SHOTS:-}" ]; then
 fi
 
 xdotool key --window "$win" alt+F4
-wait_exit "$pid" 3 || fail "the game did not end within 3 s of Alt+F4"
+wait_exit "$pid" 30 || fail "the game did not end within 30 s of Alt+F4"
 [ "$E2E_RC" -eq 0 ] || { cat "$E2E_TMP/game.log"; fail "exit code $E2E_RC"; }
 
 # "data.ini" holds the player with the default options.

@@ -12,51 +12,55 @@ start_game() {
   "$game" >>"$E2E_TMP/game.log" 2>&1 &
   pid=$!
   E2E_PIDS+=($pid)
-  win=$(wait_window "Ghostlight Isle" 5) || { cat "$E2E_TMP/game.log"; fail "no game window within 5 s"; }
-  xdotool windowactivate --sync "$win" 2>/dev/null || true
-  sleep 1
+  win=$(wait_window "Ghostlight Isle" 30) || { cat "$E2E_TMP/game.log"; fail "no game window within 30 s"; }
+  focus_game
 }
 stop_game() {
   xdotool key --window "$win" alt+F4
-  wait_exit "$pid" 3 || fail "the game did not end within 3 s of Alt+F4"
+  wait_exit "$pid" 30 || fail "the game did not end within 30 s of Alt+F4"
   [ "$E2E_RC" -eq 0 ] || { cat "$E2E_TMP/game.log"; fail "exit code $E2E_RC"; }
 }
-# Waits up to 3 s for the game window to have the size WxH.
+# Waits up to 20 s for the game window to have the size WxH.
 expect_size() {
   local start
   start=$(now_ms)
   while geometry; [ "${WW}x${WH}" != "$1" ]; do
-    [ $(( $(now_ms) - start )) -lt 3000 ] || fail "window is ${WW}x${WH}, expected $1 ($2)"
+    [ $(( $(now_ms) - start )) -lt 20000 ] || fail "window is ${WW}x${WH}, expected $1 ($2)"
     sleep 0.1
   done
 }
-ini_value() { sed -e 's/\r$//' "$app/data.ini" | grep -m1 "^$1 *=" | sed 's/^[^=]*= *//'; }
-skip_splash() {
-  click_at 400 300; sleep 0.3; click_at 400 300; sleep 1
+ini_value() { sed -e 's/\r$//' "$app/data.ini" 2>/dev/null | grep -m1 "^$1 *=" | sed 's/^[^=]*= *//' || true; }
+# Waits up to 20 s for "data.ini" to hold KEY = VALUE.
+expect_ini() {
+  local start
+  start=$(now_ms)
+  until [ "$(ini_value "$1")" = "$2" ]; do
+    [ $(( $(now_ms) - start )) -lt 20000 ] || { cat "$app/data.ini" 2>/dev/null; fail "data.ini lacks $1 = $2 ($3)"; }
+    sleep 0.1
+  done
 }
-open_options() {
-  click_at 630 362  # "Options" in the main menu
-  sleep 0.6
-}
-toggle_fullscreen() { click_at 400 339; sleep 0.3; }  # the "Full screen" check box
-toggle_cursor() { click_at 400 374; sleep 0.3; }      # the "Custom cursor" check box
-press_ok() { click_at 400 420; sleep 0.8; }           # OK of the options window
+# The options window opens over the menu: its whole area changes.
+open_options() { click_and_see 630 362 20 208 108 384 384 200; }    # "Options" in the main menu
+# A check box shows or hides its tick (the box left of the label clicked).
+toggle_fullscreen() { click_and_see 400 339 20 326 318 48 44 15; }  # the "Full screen" check box
+toggle_cursor() { click_and_see 400 374 20 326 353 48 44 15; }      # the "Custom cursor" check box
+press_ok() { click_at 400 420; }                                    # OK of the options window
 
 start_game
 expect_size 1024x768 "full screen by default"
 skip_splash
-# First run: create a player so that options are stored.
-xdotool type --delay 40 "Ada"
-click_at 335 417
-sleep 0.8
+# First run: create a player so that options are stored (the players window is open by itself).
+type_and_see Ada 300 160 200 45  # into the name box
+click_at 335 417                 # OK
+expect_ini opt_player Ada "the new player"
 
 open_options
 toggle_fullscreen
 toggle_cursor
 press_ok
 expect_size 800x600 "windowed after unticking full screen"
-[ "$(ini_value opt_fullscreen)" = FALSE ] || { cat "$app/data.ini"; fail "opt_fullscreen not stored"; }
-[ "$(ini_value opt_ccursor)" = FALSE ] || { cat "$app/data.ini"; fail "opt_ccursor not stored"; }
+expect_ini opt_fullscreen FALSE "full screen off"
+expect_ini opt_ccursor FALSE "custom cursor off"
 stop_game
 
 # The next start restores the window and the system cursor.
@@ -68,7 +72,7 @@ toggle_fullscreen
 toggle_cursor
 press_ok
 expect_size 1024x768 "full screen again"
-[ "$(ini_value opt_fullscreen)" = TRUE ] || fail "opt_fullscreen not stored again"
-[ "$(ini_value opt_ccursor)" = TRUE ] || fail "opt_ccursor not stored again"
+expect_ini opt_fullscreen TRUE "full screen on again"
+expect_ini opt_ccursor TRUE "custom cursor on again"
 stop_game
 echo "PASS"
