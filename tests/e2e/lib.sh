@@ -20,30 +20,31 @@ trap e2e_cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# Starts Xvfb on a free display with the given screen size (default 1024x768) and openbox.
+# Starts Xvfb on a free display with the given screen size (default 1024x768) and openbox. Xvfb
+# picks the display number itself (-displayfd), so tests run side by side, by other checkouts too,
+# never share a server.
 e2e_start_x() {
-  local size=${1:-1024x768}
-  local n
-  for n in $(seq 90 140); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
+  local size=${1:-1024x768} start n=""
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
+  local xvfb=$!
+  E2E_PIDS+=($xvfb)
+  start=$(now_ms)
+  until [ -n "$n" ]; do
+    kill -0 "$xvfb" 2>/dev/null || { cat "$E2E_TMP/xvfb.log"; fail "Xvfb ended at start"; }
+    [ $(( $(now_ms) - start )) -lt 30000 ] || fail "Xvfb did not start within 30 s"
+    sleep 0.05
+    n=$(head -n 1 "$E2E_TMP/display" 2>/dev/null || true)
   done
-  Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
-  E2E_PIDS+=($!)
   export DISPLAY=":$n"
-  local i
-  for i in $(seq 1 100); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.05
-  done
-  xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
   openbox >"$E2E_TMP/openbox.log" 2>&1 &
-  E2E_PIDS+=($!)
+  local wm=$!
+  E2E_PIDS+=($wm)
   # The window manager is up once it owns the screen's window-manager selection.
-  for i in $(seq 1 200); do
-    [[ "$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null || true)" != *"window id"* ]] || return 0
+  until [[ "$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null || true)" == *"window id"* ]]; do
+    kill -0 "$wm" 2>/dev/null || { cat "$E2E_TMP/openbox.log"; fail "openbox ended at start"; }
+    [ $(( $(now_ms) - start )) -lt 30000 ] || fail "openbox did not start within 30 s"
     sleep 0.05
   done
-  fail "openbox did not start"
 }
 
 # Milliseconds since the epoch.
