@@ -1,9 +1,10 @@
 // png_decode [FILE...]: decodes PNG files with the engine's decoder and with libpng in one run
-// and prints the throughput of each (MB/s of decoded RGBA). Without arguments it takes every PNG
-// under the build's data/images; while that holds none, a representative set generated once into
-// a temporary folder (800x600 RGB and RGBA paintings, 256x256 palette pictures, small icons).
-// Both decoders work from memory and produce the same RGBA rows, bottom-up. The last line is
-// "ratio ours/libpng: R", R being our throughput over libpng's (default settings: CRCs checked).
+// and prints the throughput of each (MB/s of decoded RGBA). Without arguments it measures two sets:
+// every PNG under the build's data/images (the game's pictures), and a varied set generated once
+// into a temporary folder (800x600 RGB and RGBA paintings from vector-clean to grainy, 256x256
+// palette pictures, small icons). Both decoders work from memory and produce the same RGBA rows,
+// bottom-up. Each set ends with "ratio ours/libpng: R", R being our throughput over libpng's
+// (default settings: CRCs checked).
 #include <png.h>
 
 #include <algorithm>
@@ -184,10 +185,7 @@ static std::vector<std::string> bench_defaultfiles() {
       if (e.is_regular_file() && ext == ".png") names.push_back(e.path().string());
     }
   std::sort(names.begin(), names.end());
-  if (names.empty()) {
-    std::printf("no PNG under %s: using the generated set\n", images.string().c_str());
-    names = bench_generated();
-  }
+  if (names.empty()) std::printf("no PNG under %s\n", images.string().c_str());
   return names;
 }
 
@@ -197,12 +195,9 @@ static double bench_now() {
   return t.tv_sec + t.tv_nsec * 1e-9;
 }
 
-int main(int argc, char** argv) {
-  log_quiet(true);
-  std::vector<std::string> names;
-  for (int i = 1; i < argc; i++) names.push_back(argv[i]);
-  if (names.empty()) names = bench_defaultfiles();
-
+// Measures one set of files and prints its table and ratios; false when none decodes.
+static bool bench_set(const std::string& title, const std::vector<std::string>& names) {
+  std::printf("-- %s\n", title.c_str());
   std::vector<bench_file> files;
   for (const std::string& name : names) {
     std::ifstream in(name, std::ios::binary);
@@ -230,7 +225,7 @@ int main(int argc, char** argv) {
   }
   if (files.empty()) {
     std::printf("ratio ours/libpng: 0.00\n");
-    return 1;
+    return false;
   }
 
   // Rounds alternate the decoders so that both see the same machine; each file's figure is its
@@ -269,5 +264,15 @@ int main(int argc, char** argv) {
   std::printf("%-40s %9s %12.1f %12.1f %14.1f\n", "all files", "", bytes / ours, bytes / theirs, bytes / theirsfast);
   std::printf("ratio ours/libpng without its CRC and Adler-32 checks: %.2f\n", theirsfast / ours);
   std::printf("ratio ours/libpng: %.2f\n", theirs / ours);
-  return 0;
+  return true;
+}
+
+int main(int argc, char** argv) {
+  log_quiet(true);
+  std::vector<std::string> names;
+  for (int i = 1; i < argc; i++) names.push_back(argv[i]);
+  if (!names.empty()) return bench_set("the files given", names) ? 0 : 1;
+  bool game = bench_set("the game's pictures", bench_defaultfiles());
+  bool varied = bench_set("a varied set", bench_generated());
+  return game && varied ? 0 : 1;
 }

@@ -1,10 +1,13 @@
 // PNG decoder. See png.h.
 //
-// The IDAT chunks of an image are joined (when there are several) and inflated in stripes of
-// whole rows (256 KB, a few inflate calls per picture); each stripe is unfiltered and converted
-// straight into its bottom-up place in the output while it is still in the cache.
+// The IDAT chunks of an image are joined (when there are several) and inflated by libdeflate in
+// one call, when the inflated rows take at most png_wholebytes; larger pictures, and any stream
+// that libdeflate does not inflate to exactly the image's size, go through zlib in stripes of
+// whole rows (256 KB), which also words every error. Rows are then unfiltered and converted into
+// their bottom-up place in the output.
 #include "engine/media/png.h"
 
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <cstdlib>
@@ -13,6 +16,7 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 #include "engine/core/app.h"
@@ -43,6 +47,7 @@ static png_buffer png_filtered;  // inflated rows, each with its filter byte
 static png_buffer png_zerorow;   // the row before a stripe's first row (zero for the image's first)
 static uint8_t* png_out = nullptr;       // the RGBA result
 static std::string png_error;
+static libdeflate_decompressor* png_inflater = nullptr;  // made on first use, kept
 
 static const uint8_t png_signature[8] = {137, 80, 78, 71, 13, 10, 26, 10};
 static const uint64_t png_maxfile = 256u << 20;
@@ -51,6 +56,9 @@ static const uint64_t png_maxfile = 256u << 20;
 static const uint64_t png_maxratio = 1032;
 static const size_t png_keepbytes = 16u << 20;
 static const size_t png_stripebytes = 256u << 10;  // inflated at once: fits the cache
+// Inflated rows up to this size are inflated in one call (every picture of the game); the buffer
+// is then kept between decodes like the others.
+static const size_t png_wholebytes = png_keepbytes;
 
 static uint8_t* png_reserve(png_buffer& b, size_t bytes) {
   if (b.size < bytes) {
@@ -167,9 +175,44 @@ static inline __m128i png_paethvector(__m128i a, __m128i b, __m128i c) {
   return png_select(_mm_cmpeq_epi16(least, pa), a, png_select(_mm_cmpeq_epi16(least, pb), b, c));
 }
 
-// _mm_avg_epu8 rounds up; the filter rounds down.
-static inline __m128i png_average(__m128i a, __m128i b) {
-  return _mm_sub_epi8(_mm_avg_epu8(a, b), _mm_and_si128(_mm_xor_si128(a, b), _mm_set1_epi8(1)));
+// The Paeth filter with SSE4.1 where the processor has it. The filter's choice can be read off
+// comparisons of the left pixel a against bounds that depend only on the pixels above (b) and
+// above-left (c), with k = b - c:
+//   a wins (pa <= pb, pa <= pc)  when a >= c + max(k, -2k) or a <= c + min(k, -2k);
+//   otherwise b wins (pb <= pc)  when 2a >= 3c - b for k > 0, when 2a <= 3c - b for k < 0
+// (k = 0 never gets here: pa is then 0). Worked out ahead, they leave a short chain from one pixel
+// to the next: compare, choose, add. Same layout rules as png_unfiltervector below.
+static bool png_hassse41() {
+  __builtin_cpu_init();  // may run before the compiler's own start-up code has looked
+  return __builtin_cpu_supports("sse4.1");
+}
+static const bool png_sse41 = png_hassse41();
+
+template <int IN>
+__attribute__((target("sse4.1"))) static void png_paeth41(const uint8_t* in, uint8_t* out, const uint8_t* prev, size_t n) {
+  const __m128i fill = _mm_cvtsi32_si128(IN == 3 ? (int)0xFF000000 : 0);
+  const __m128i one = _mm_set1_epi16(1), zero = _mm_setzero_si128();
+  __m128i a = zero, c = zero;
+  for (size_t i = 0, o = 0; i + IN <= n; i += IN, o += 4) {
+    __m128i b = _mm_cvtepu8_epi16(png_load(prev + o));
+    __m128i x = _mm_cvtepu8_epi16(png_load(in + i));
+    // Bounds from b and c alone.
+    __m128i k = _mm_sub_epi16(b, c);
+    __m128i k2 = _mm_sub_epi16(zero, _mm_add_epi16(k, k));
+    __m128i above = _mm_sub_epi16(_mm_add_epi16(c, _mm_max_epi16(k, k2)), one);  // a wins when a > above
+    __m128i below = _mm_add_epi16(_mm_add_epi16(c, _mm_min_epi16(k, k2)), one);  // or when a < below
+    __m128i s = _mm_sub_epi16(_mm_add_epi16(_mm_add_epi16(c, c), c), b);          // 3c - b
+    __m128i kneg = _mm_cmpgt_epi16(zero, k);
+    __m128i half = _mm_blendv_epi8(_mm_sub_epi16(_mm_srai_epi16(_mm_add_epi16(s, one), 1), one),
+                                   _mm_srai_epi16(s, 1), kneg);  // b wins when a > half (k > 0), a <= half (k < 0)
+    // The chain through a.
+    __m128i awins = _mm_or_si128(_mm_cmpgt_epi16(a, above), _mm_cmpgt_epi16(below, a));
+    __m128i bwins = _mm_xor_si128(_mm_cmpgt_epi16(a, half), kneg);
+    __m128i pred = _mm_blendv_epi8(_mm_blendv_epi8(c, b, bwins), a, awins);
+    a = _mm_add_epi8(pred, x);  // bytewise: the sum wraps within the low byte, the high one stays 0
+    png_store(out + o, _mm_or_si128(_mm_packus_epi16(a, a), fill));
+    c = b;
+  }
 }
 
 // Pixels of IN bytes (3 or 4) unfiltered into pixels of 4 bytes; with IN = 3 the fourth byte
@@ -195,13 +238,22 @@ static void png_unfiltervector(uint8_t type, const uint8_t* in, uint8_t* out, co
       for (size_t i = 0; i + IN <= n; i += IN, o += 4)
         png_store(out + o, _mm_or_si128(_mm_add_epi8(png_load(prev + o), png_load(in + i)), fill));
       break;
-    case 3:
+    case 3: {
+      // The left pixel is kept inverted: floor((a + b) / 2) = ~avg(~a, ~b), and then
+      // ~(floor((a + b) / 2) + x) = avg(~a, ~b) - x, two steps from one pixel to the next.
+      const __m128i ones = _mm_set1_epi8(-1);
+      __m128i na = ones;
       for (size_t i = 0; i + IN <= n; i += IN, o += 4) {
-        a = _mm_add_epi8(png_average(a, png_load(prev + o)), png_load(in + i));
-        png_store(out + o, _mm_or_si128(a, fill));
+        na = _mm_sub_epi8(_mm_avg_epu8(na, _mm_xor_si128(png_load(prev + o), ones)), png_load(in + i));
+        png_store(out + o, _mm_or_si128(_mm_xor_si128(na, ones), fill));
       }
       break;
+    }
     case 4:
+      if (png_sse41) {
+        png_paeth41<IN>(in, out, prev, n);
+        break;
+      }
       for (size_t i = 0; i + IN <= n; i += IN, o += 4) {
         __m128i b = _mm_unpacklo_epi8(png_load(prev + o), zero);
         __m128i pred = png_paethvector(a, b, c);
@@ -398,6 +450,50 @@ static size_t png_nextchunk(size_t pos, uint32_t length, size_t size) {
   return pos + (size - pos < 4 ? size - pos : 4);
 }
 
+// How the rows of one image reach the output.
+struct png_rowjob {
+  png_unfilterfn unfilter;
+  png_convertfn convert;  // null: unfiltered straight into the output
+  size_t rowbytes, rowsize, stride;
+  uint32_t width, height;
+};
+
+// Unfilters rows y0 .. y0 + rows - 1, held one after the other in buf (each after its filter
+// byte), into their bottom-up places in the output. prev is the decoded row above the first and
+// becomes the last one. False on an unknown filter type.
+static bool png_putrows(const png_rowjob& j, uint8_t* buf, uint32_t y0, uint32_t rows, const uint8_t*& prev) {
+  for (uint32_t r = 0; r < rows; r++) {
+    uint8_t* row = buf + r * j.rowsize;
+    uint8_t* dst = png_out + (size_t)(j.height - 1 - (y0 + r)) * j.stride;
+    if (row[0] > 4) return false;
+    if (j.convert) {
+      j.unfilter(row[0], row + 1, row + 1, prev, j.rowbytes);
+      j.convert(row + 1, dst, j.width);
+      prev = row + 1;
+    } else {
+      j.unfilter(row[0], row + 1, dst, prev, j.rowbytes);
+      prev = dst;
+    }
+  }
+  return true;
+}
+
+// Inflates the zlib stream into exactly bytes bytes of png_filtered in one call. False when the
+// header is unusual or the stream does not fill the image exactly: zlib then decides (and words
+// the error) as it always has.
+static bool png_inflatewhole(const uint8_t* input, uint64_t total, size_t bytes) {
+  if (total < 2 || bytes + 8 > png_wholebytes) return false;
+  // The zlib header: deflate, a window of at most 32 KB, the check bits right, no preset dictionary.
+  const uint8_t cmf = input[0], flg = input[1];
+  if ((cmf & 15) != 8 || (cmf >> 4) > 7 || (cmf * 256 + flg) % 31 != 0 || (flg & 32)) return false;
+  if (!png_inflater && !(png_inflater = libdeflate_alloc_decompressor())) return false;
+  uint8_t* out = png_reserve(png_filtered, bytes + 8);
+  if (!out) return false;
+  // The checksum after the stream is not read, as with zlib below.
+  return libdeflate_deflate_decompress(png_inflater, input + 2, (size_t)(total - 2), out, bytes, nullptr) ==
+         LIBDEFLATE_SUCCESS;
+}
+
 // Decodes the run of IDAT chunks that starts at pos (a chunk header).
 static uint8_t* png_readimage(const uint8_t* data, size_t size, size_t pos) {
   // Find the run; one chunk is inflated in place, several are joined first.
@@ -429,39 +525,52 @@ static uint8_t* png_readimage(const uint8_t* data, size_t size, size_t pos) {
   const uint32_t bpp = png.depth * png.channels >= 8 ? png.depth * png.channels / 8 : 1;
   if (filteredsize > total * png_maxratio + 1024) return png_fail("PNG - IDAT chunk expected");
 
-  // Stripes of whole rows are inflated and then unfiltered while they are still in the cache;
-  // 8 bytes of padding because the vector unfilter touches the byte after an RGB row's last pixel.
-  const size_t rowsize = rowbytes + 1;
-  size_t stripe = png_stripebytes / rowsize;
-  stripe = stripe < 1 ? 1 : stripe > h ? h : stripe;
-  uint8_t* filtered = png_reserve(png_filtered, stripe * rowsize + 8);
-  const size_t stride = (size_t)w * 4;
-  const size_t lastsize = (rowbytes > stride ? rowbytes : stride) + 8;
+  png_rowjob job;
+  job.rowbytes = rowbytes;
+  job.rowsize = rowbytes + 1;
+  job.stride = (size_t)w * 4;
+  job.width = w;
+  job.height = h;
+  job.unfilter = png_unfilterfor(bpp);
+  job.convert = png_converterfor();
+#if defined(__SSE2__)
+  if (png.colortype == 2 && png.depth == 8 && !png.colorkey) {
+    job.unfilter = png_unfiltervector<3>;  // RGB straight into the output
+    job.convert = nullptr;
+  }
+#endif
+  // The row above the first is zero; 8 bytes of padding because the vector unfilter touches the
+  // byte after an RGB row's last pixel.
+  const size_t lastsize = (rowbytes > job.stride ? rowbytes : job.stride) + 8;
   uint8_t* lastrow = png_reserve(png_zerorow, lastsize);
   png_out = new (std::nothrow) uint8_t[(size_t)w * h * 4];
-  if (!filtered || !lastrow || !png_out) return png_fail("PNG - Out of memory");
+  if (!lastrow || !png_out) return png_fail("PNG - Out of memory");
   std::memset(lastrow, 0, lastsize);
+  png_buildlut();
+  const uint8_t* prev = lastrow;
 
+  if (png_inflatewhole(input, total, filteredsize)) {
+    if (!png_putrows(job, png_filtered.data, 0, h, prev)) return png_fail("PNG - Unknown filter type");
+    uint8_t* out = png_out;
+    png_out = nullptr;
+    return out;
+  }
+
+  // Stripes of whole rows are inflated and then unfiltered while they are still in the cache.
+  size_t stripe = png_stripebytes / job.rowsize;
+  stripe = stripe < 1 ? 1 : stripe > h ? h : stripe;
+  uint8_t* filtered = png_reserve(png_filtered, stripe * job.rowsize + 8);
+  if (!filtered) return png_fail("PNG - Out of memory");
   z_stream z;
   std::memset(&z, 0, sizeof z);
   if (inflateInit(&z) != Z_OK) return png_fail("PNG - ZLib error: cannot start");
   inflateValidate(&z, 0);  // like the chunk CRCs, the checksum is not checked
   z.next_in = (Bytef*)input;
   z.avail_in = (uInt)total;
-  png_buildlut();
-  png_unfilterfn unfilter = png_unfilterfor(bpp);
-  png_convertfn convert = png_converterfor();
-#if defined(__SSE2__)
-  if (png.colortype == 2 && png.depth == 8 && !png.colorkey) {
-    unfilter = png_unfiltervector<3>;  // RGB straight into the output
-    convert = nullptr;
-  }
-#endif
-  const uint8_t* prev = lastrow;
   for (uint32_t y0 = 0; y0 < h; y0 += (uint32_t)stripe) {
     uint32_t rows = h - y0 < stripe ? h - y0 : (uint32_t)stripe;
     z.next_out = filtered;
-    z.avail_out = (uInt)(rows * rowsize);
+    z.avail_out = (uInt)(rows * job.rowsize);
     int result = inflate(&z, y0 + rows == h ? Z_FINISH : Z_NO_FLUSH);
     if (z.avail_out != 0) {
       // Output left to fill: a broken stream, a stream that ended early, or one that wants
@@ -473,23 +582,11 @@ static uint8_t* png_readimage(const uint8_t* data, size_t size, size_t pos) {
       png_error = "PNG - ZLib error: " + message;
       return nullptr;
     }
-    for (uint32_t r = 0; r < rows; r++) {
-      uint8_t* row = filtered + r * rowsize;
-      uint8_t* dst = png_out + (size_t)(h - 1 - (y0 + r)) * stride;
-      if (row[0] > 4) {
-        inflateEnd(&z);
-        return png_fail("PNG - Unknown filter type");
-      }
-      if (convert) {
-        unfilter(row[0], row + 1, row + 1, prev, rowbytes);
-        convert(row + 1, dst, w);
-        prev = row + 1;
-      } else {
-        unfilter(row[0], row + 1, dst, prev, rowbytes);
-        prev = dst;
-      }
+    if (!png_putrows(job, filtered, y0, rows, prev)) {
+      inflateEnd(&z);
+      return png_fail("PNG - Unknown filter type");
     }
-    if (convert) {  // the next stripe overwrites this one
+    if (job.convert) {  // the next stripe overwrites this one
       std::memcpy(lastrow, prev, rowbytes);
       prev = lastrow;
     }

@@ -1,5 +1,5 @@
-// png: the engine's own PNG decoder over zlib's inflate. Produces the texture loaders' format:
-// a new[]'d width*height*4 block of R, G, B, A bytes with the rows stored bottom-up.
+// png: the engine's own PNG decoder over libdeflate's and zlib's inflate. Produces the texture
+// loaders' format: a new[]'d width*height*4 block of R, G, B, A bytes with the rows stored bottom-up.
 //
 // Supported: every colour type and bit depth of the PNG standard except interlaced images:
 // grey 1/2/4/8/16, RGB 8/16, palette 1/2/4/8, grey+alpha 8/16, RGBA 8/16.
@@ -12,8 +12,9 @@
 //
 // Limits: at most PNG_MAX_SIDE pixels per side and PNG_MAX_PIXELS pixels in all; files up to
 // 256 MB. A malformed file logs one "PNG - ..." line and gives nullptr; the decoder starts clean
-// on every call. Work buffers (the joined IDAT data, a 256 KB stripe of inflated rows) are kept
-// between calls unless larger than 16 MB. Depends on: zlib, file, log, app (format registry). Not re-entrant: main thread.
+// on every call. Work buffers (the joined IDAT data, the inflated rows: the whole image's up to
+// 16 MB, else a 256 KB stripe) are kept between calls unless larger than 16 MB.
+// Depends on: libdeflate and zlib, file, log, app (format registry). Not re-entrant: main thread.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -79,10 +79,10 @@ Bytes ihdr(uint32_t w, uint32_t h, uint8_t depth, uint8_t colortype, uint8_t int
   b.insert(b.end(), {depth, colortype, compression, 0, interlace});
   return b;
 }
-Bytes deflate(const Bytes& raw) {
+Bytes deflate(const Bytes& raw, int level = Z_DEFAULT_COMPRESSION) {
   uLongf size = compressBound(raw.size());
   Bytes out(size);
-  compress(out.data(), &size, raw.data(), raw.size());
+  compress2(out.data(), &size, raw.data(), raw.size(), level);
   out.resize(size);
   return out;
 }
@@ -243,6 +243,55 @@ TEST_F(PngTest, MalformedFilesGiveTheirLogLineAndNoPixels) {
     EXPECT_EQ(Bytes(pixels, pixels + 8), Bytes({10, 20, 30, 255, 40, 50, 60, 255}));
     delete[] pixels;
     EXPECT_EQ(png_lasterror(), "");
+  }
+}
+
+// RGBA rows of every filter type, unfiltered the plain way the PNG standard writes it down.
+Bytes unfilter_rgba(const Bytes& filtered, uint32_t w, uint32_t h) {
+  const size_t n = (size_t)w * 4;
+  Bytes out((size_t)n * h), zero(n, 0);
+  for (uint32_t y = 0; y < h; y++) {
+    const uint8_t* in = &filtered[y * (n + 1)];
+    uint8_t* row = &out[y * n];
+    const uint8_t* up = y ? &out[(y - 1) * n] : zero.data();
+    for (size_t i = 0; i < n; i++) {
+      int a = i >= 4 ? row[i - 4] : 0, b = up[i], c = i >= 4 ? up[i - 4] : 0, p = a + b - c;
+      int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+      int paeth = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+      int pred[5] = {0, a, b, (a + b) / 2, paeth};
+      row[i] = (uint8_t)(in[1 + i] + pred[in[0]]);
+    }
+  }
+  return out;
+}
+
+// Pictures too large to inflate in one call go through stripes, and a stream that runs on past
+// the image (which the one-call inflate refuses) still decodes: both agree with the plain way.
+TEST_F(PngTest, LargePicturesAndOverlongStreamsDecodeLikeSmallOnes) {
+  struct Case {
+    const char* name;
+    uint32_t w, h;
+    size_t extra;  // bytes after the image's rows in the stream
+  };
+  const Case cases[] = {{"one call", 300, 200, 0}, {"stripes", 2100, 2048, 0}, {"overlong stream", 300, 200, 5000}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const size_t n = (size_t)c.w * 4;
+    Bytes filtered((n + 1) * c.h + c.extra);
+    for (uint32_t y = 0; y < c.h; y++) {
+      filtered[y * (n + 1)] = (uint8_t)(y % 5);
+      for (size_t i = 0; i < n; i++) filtered[y * (n + 1) + 1 + i] = (uint8_t)((i * 7 + y * 13 + (i * y >> 5)) & 0xFF);
+    }
+    Bytes rows(filtered.begin(), filtered.begin() + (long)((n + 1) * c.h));
+    Bytes file = build({{"IHDR", ihdr(c.w, c.h, 8, 6)}, {"IDAT", deflate(filtered, 1)}});
+    uint16_t w = 0, h = 0;
+    uint8_t* pixels = png_loadfrommemory(file.data(), (uint32_t)file.size(), w, h);
+    ASSERT_NE(pixels, nullptr) << png_lasterror();
+    ASSERT_EQ(w, c.w);
+    ASSERT_EQ(h, c.h);
+    Bytes ours = topdown(pixels, w, h);
+    delete[] pixels;
+    EXPECT_TRUE(ours == unfilter_rgba(rows, c.w, c.h));
   }
 }
 
