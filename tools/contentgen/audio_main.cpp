@@ -86,24 +86,16 @@ static std::vector<std::pair<std::string, std::string>> read_strings(const std::
   return out;
 }
 
-// Source files that belong to one family alone; every other audio_* file is shared by all.
-static std::vector<std::string> own_files(family f) {
-  switch (f) {
-    case family::effect: return {"audio_effects.cpp"};
-    case family::music: return {"audio_music.cpp", "audio_instruments.cpp", "audio_instruments.h"};
-    case family::ambience: return {"audio_ambience.cpp"};
-    case family::voice: return {"audio_voice.cpp"};
-  }
-  return {};
-}
-
-// Digest of the code that renders and encodes a family's files.
+// Digest of the code that renders and encodes a family's files: the family's own source file
+// with what it includes, and this command's.
 static uint64_t family_code(family f) {
-  std::set<std::string> others;
-  for (family g : {family::effect, family::music, family::ambience, family::voice})
-    if (g != f)
-      for (auto& file : own_files(g)) others.insert(file);
-  return cg_code_digest([&](const std::string& file) { return file.rfind("audio_", 0) == 0 && !others.count(file); });
+  const char* own = f == family::music ? "audio_music.cpp"
+                    : f == family::ambience ? "audio_ambience.cpp"
+                    : f == family::voice ? "audio_voice.cpp"
+                                         : "audio_effects.cpp";
+  std::set<std::string> files = cg_code_closure(own), main = cg_code_closure("audio_main.cpp");
+  files.insert(main.begin(), main.end());
+  return cg_files_digest(files);
 }
 
 // The speech program's version line; voices are spoken again when it changes.

@@ -111,11 +111,55 @@ uint64_t cg_source_digest(const std::string& file) {
 }
 
 uint64_t cg_code_digest(const std::function<bool(const std::string&)>& pick) {
+  std::set<std::string> files;
+  for (size_t i = 0; i < cg_sources_count; i++)
+    if (pick(cg_sources[i].file)) files.insert(cg_sources[i].file);
+  return cg_files_digest(files);
+}
+
+uint64_t cg_files_digest(const std::set<std::string>& files) {
   // The compiler's version joins in: another compiler may round a painting differently.
   std::string text = __VERSION__;
-  for (size_t i = 0; i < cg_sources_count; i++)
-    if (pick(cg_sources[i].file)) text += "\n" + std::string(cg_sources[i].file) + " " + std::to_string(cg_sources[i].digest);
+  for (auto& f : files) text += "\n" + f + " " + std::to_string(cg_source_digest(f));
   return cg_hash(text);
+}
+
+static const cg_source* find_source(const std::string& file) {
+  for (size_t i = 0; i < cg_sources_count; i++)
+    if (file == cg_sources[i].file) return &cg_sources[i];
+  return nullptr;
+}
+
+static std::vector<std::string> includes_of(const cg_source& s) {
+  std::vector<std::string> out;
+  std::istringstream in(s.includes);
+  std::string w;
+  while (in >> w) out.push_back(w);
+  return out;
+}
+
+std::set<std::string> cg_code_closure(const std::string& file, bool parts, const std::set<std::string>& common) {
+  std::set<std::string> seen;
+  std::vector<std::string> todo{fs::path(file).filename().string()};
+  while (!todo.empty()) {
+    std::string f = todo.back();
+    todo.pop_back();
+    const cg_source* s = find_source(f);
+    if (!s || !seen.insert(f).second) continue;
+    for (auto& h : includes_of(*s)) {
+      todo.push_back(h);
+      std::string stem = fs::path(h).stem().string();
+      todo.push_back(stem + ".cpp");
+      if (!parts || common.count(h)) continue;
+      for (size_t i = 0; i < cg_sources_count; i++) {
+        const cg_source& g = cg_sources[i];
+        if (g.kind != 0 || fs::path(g.file).extension() != ".cpp") continue;
+        for (auto& gh : includes_of(g))
+          if (gh == h) todo.push_back(g.file);
+      }
+    }
+  }
+  return seen;
 }
 
 // Size and modification time of a file; false when it does not exist.

@@ -277,10 +277,7 @@ int run_fonts(int argc, char** argv) {
   }
   cg_cache cache;
   cache.load(cachefile);
-  uint64_t code = cg_code_digest([](const std::string& f) {
-    return f == "fonts.cpp" || f == "paint.cpp" || f == "paint.h" || f == "png_write.cpp" || f == "png_write.h" ||
-           f == "recipe.cpp" || f == "recipe.h" || f == "cg_common.cpp" || f == "cg_common.h";
-  });
+  uint64_t code = cg_files_digest(cg_code_closure("fonts.cpp"));
   std::vector<std::string> outputs;
   std::vector<uint64_t> keys;
   for (auto& r : recipes) {

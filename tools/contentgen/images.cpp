@@ -59,15 +59,12 @@ bool style_check_unique() {
   return ok;
 }
 
-// Digest of the code under every picture except the styles' own files: the painting toolkit, the
-// shared looks, recipes, the PNG writer, this command; and the libraries that paint and draw text.
+// The code under every picture: this command with what it includes (recipes, the PNG writer, the
+// painting toolkit), and the libraries that paint and draw text.
+static std::set<std::string> shared_code() { return cg_code_closure("images.cpp"); }
+
 static uint64_t shared_code_digest() {
-  std::set<std::string> style_files;
-  for (auto& t : registered_tables()) style_files.insert(t.file);
-  uint64_t code = cg_code_digest([&](const std::string& f) {
-    if (style_files.count(f) || f.rfind("audio_", 0) == 0) return false;
-    return f != "fonts.cpp" && f != "sheet.cpp" && f != "main.cpp" && f != "strings.cpp";
-  });
+  uint64_t code = cg_files_digest(shared_code());
   FT_Library lib;
   int major = 0, minor = 0, patch = 0;
   if (FT_Init_FreeType(&lib) == 0) {
@@ -79,13 +76,23 @@ static uint64_t shared_code_digest() {
   return cg_hash(std::to_string(code) + libs);
 }
 
+// Digest of the code of each style file: the file, what it includes, and the parts of the kits it
+// uses. Worked out once per file.
+static uint64_t style_code_digest(const std::string& source) {
+  static std::map<std::string, uint64_t> known;
+  static const std::set<std::string> common = shared_code();
+  auto it = known.find(source);
+  if (it != known.end()) return it->second;
+  return known[source] = cg_files_digest(cg_code_closure(source, true, common));
+}
+
 // The cache key of one picture: its block as resolved (inherited keys included), where it goes,
-// the digest of its style's file and the shared code.
+// the digest of its style's code and the shared code.
 static uint64_t picture_key(const recipe& r, const std::string& rel, uint64_t shared) {
   std::string source;
   style_find(r.str("style"), &source);
   std::string text = r.name + "\n" + rel + "\n" + std::to_string(shared) + " " + source + " " +
-                     std::to_string(cg_source_digest(source)) + "\n";
+                     std::to_string(style_code_digest(source)) + "\n";
   for (auto& kv : r.keys) text += kv.first + "=" + kv.second + "\n";
   return cg_hash(text);
 }

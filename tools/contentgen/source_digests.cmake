@@ -1,16 +1,31 @@
-# Writes cg_sources.cpp: a digest of every source file of contentgen, so that the generator can
-# tell which generated files the code behind them changed for (see cg_common.h). Run by CMake:
+# Writes cg_sources.cpp: a digest of every source file of contentgen with the local headers it
+# includes and whether it registers picture styles or is a command, so that the generator can tell
+# which generated files a code change concerns (see cg_common.h). Run by CMake:
 #   cmake -DSRC=<tools/contentgen> -DOUT=<file> -P source_digests.cmake
-# The output is rewritten only when a digest changes.
+# The output is rewritten only when something in it changes.
 file(GLOB files RELATIVE ${SRC} ${SRC}/*.cpp ${SRC}/*.h)
 list(SORT files)
-set(text "// Generated at build time by source_digests.cmake: a digest of each source file of contentgen.\n")
+set(text "// Generated at build time by source_digests.cmake: each source file of contentgen.\n")
 string(APPEND text "#include \"tools/contentgen/cg_common.h\"\n\nconst cg_source cg_sources[] = {\n")
 set(count 0)
 foreach(f ${files})
   file(SHA256 ${SRC}/${f} sum)
   string(SUBSTRING ${sum} 0 16 sum)
-  string(APPEND text "    {\"${f}\", 0x${sum}ull},\n")
+  file(STRINGS ${SRC}/${f} lines REGEX "^#include \"|style_registration [A-Za-z_0-9]+[({]|^int run_[a-z]+\\(")
+  set(includes "")
+  set(flags 0)
+  foreach(line ${lines})
+    if(line MATCHES "^#include \"([^\"]+)\"")
+      get_filename_component(name ${CMAKE_MATCH_1} NAME)
+      string(APPEND includes " ${name}")
+    elseif(line MATCHES "style_registration")
+      set(flags 1)
+    elseif(line MATCHES "^int run_")
+      set(flags 2)
+    endif()
+  endforeach()
+  string(STRIP "${includes}" includes)
+  string(APPEND text "    {\"${f}\", 0x${sum}ull, ${flags}, \"${includes}\"},\n")
   math(EXPR count "${count} + 1")
 endforeach()
 string(APPEND text "};\nconst size_t cg_sources_count = ${count};\n")

@@ -31,8 +31,9 @@ struct style_entry {
 // Every style file registers its table with one static object, so that adding a file touches
 // nothing shared:  static style_registration reg(my_styles);
 // The registration remembers the file: a change to a style file repaints only the pictures of its
-// styles. Code that several style files share belongs in a file not named style_*.cpp (look.cpp,
-// paint.cpp, or a kit of its own): a change there repaints every picture.
+// styles, a change to a kit only those of the style files that include its header (a kit is its
+// header, the source file of the same name, and any other file that includes the header without
+// registering styles itself), a change to the painting toolkit (paint, recipe, ...) every picture.
 struct style_registration {
   explicit style_registration(const std::vector<style_entry>& table, const char* file = __builtin_FILE());
 };
