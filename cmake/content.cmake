@@ -91,6 +91,18 @@ if(GHOSTLIGHT_CONTENT)
     JOB_POOL content
     VERBATIM)
   list(APPEND content_outputs ${content_stamps}/audio.stamp)
+
+  # The desktop icon at the sizes the desktop asks for (installed, not part of data/).
+  file(GLOB desktop_recipes CONFIGURE_DEPENDS ${content_src}/desktop/*.txt)
+  add_custom_command(OUTPUT ${content_stamps}/icons.stamp
+    COMMAND contentgen images ${content_src}/desktop ${CMAKE_BINARY_DIR}/desktop
+            --manifest ${content_stamps}/icons.list --cache ${content_stamps}/icons.cache
+    COMMAND ${CMAKE_COMMAND} -E touch ${content_stamps}/icons.stamp
+    DEPENDS ${desktop_recipes} contentgen
+    COMMENT "content: desktop icon"
+    JOB_POOL content
+    VERBATIM)
+  list(APPEND content_outputs ${content_stamps}/icons.stamp)
 endif()
 
 add_custom_target(content ALL DEPENDS ${content_outputs})
