@@ -71,6 +71,15 @@ std::string dataroot() {
   return root;
 }
 
+std::string storyroot() {
+  static std::string root = [] {
+    std::string r = tempdir("story");
+    fs::create_directory_symlink(std::string(TEST_DATA_DIR), r + "data");
+    return r;
+  }();
+  return root;
+}
+
 std::string appdir(const std::string& userdir) {
   // The folder is named after the title; read it the way the game does.
   tlocfile strings;

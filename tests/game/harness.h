@@ -35,6 +35,9 @@ std::string tempdir(const std::string& tag);
 // The shared test data root: data/ links the built pictures, fonts, sounds and texts and holds
 // copies of the fixture levels and scenes (made once per process; ends in "/").
 std::string dataroot();
+// The story's data root: data/ is the built data as the game ships it, with the story's level and
+// scene files instead of the test fixtures (ends in "/").
+std::string storyroot();
 // The game's per-user folder below a user folder ("<userdir>Orvanta/<title>/").
 std::string appdir(const std::string& userdir);
 
