@@ -16,6 +16,7 @@
 //   isize  = 64                 the item's painted size (its recipe is painted again at that size)
 //   place  = 0 0                the item's offset from the spot in hint pixels; rotate = degrees
 //   ring   = 30                 radius of the ring of light in hint pixels (0: none)
+//   lift   = 0.35               brightens the scene by this share (night scenes in a small window)
 //
 // The composed location is painted once per run and shared by every hint that names the same
 // scene list. Depends on: style (recipe_find, paint_surface), paint, look.
@@ -137,6 +138,14 @@ void st_hint(canvas& c) {
   cairo_set_source_surface(cr, scene, -x0, -y0);
   cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
   cairo_paint(cr);
+  // Night scenes are dark and the window is small: lift them so the place reads at a glance.
+  const double lift = std::clamp(r.num("lift", 0.35), 0.0, 1.0);
+  if (lift > 0) {
+    cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
+    cairo_set_source_surface(cr, scene, -x0, -y0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_paint_with_alpha(cr, lift);
+  }
   cairo_restore(cr);
 
   // The night closes in round the spot.
@@ -144,7 +153,7 @@ void st_hint(canvas& c) {
   const double far = std::hypot(std::max(sx, c.w - sx), std::max(sy, c.h - sy));
   cairo_pattern_t* veil = cairo_pattern_create_radial(sx, sy, std::max(8.0, ring * 1.15), sx, sy, far);
   cairo_pattern_add_color_stop_rgba(veil, 0, 0.03, 0.02, 0.08, 0);
-  cairo_pattern_add_color_stop_rgba(veil, 1, 0.03, 0.02, 0.08, 0.62);
+  cairo_pattern_add_color_stop_rgba(veil, 1, 0.03, 0.02, 0.08, 0.5);
   cairo_set_source(cr, veil);
   cairo_paint(cr);
   cairo_pattern_destroy(veil);
