@@ -160,6 +160,18 @@ TEST(Walkthrough, ChapterOneTheManor) {
         ASSERT_TRUE(take("q_ladder"));
         ASSERT_TRUE(take("q_oiler"));
 
+        // Where does the oil can go? The hint shows the place (and spends its charge).
+        click_at(inv_left + inv_slot / 2 + inv_slot * (float)lev.is_inv_item("oiler"), inv_top + inv_slot / 2);
+        tick();
+        ASSERT_TRUE(click_el("btn_qhint"));
+        tick(2);
+        EXPECT_TRUE(shown("wnd_qhint"));
+        EXPECT_TRUE(lev.hint_press);
+        click_at(400, 300);
+        tick(2);
+        EXPECT_FALSE(shown("wnd_qhint"));
+        EXPECT_EQ(lev.inv_sel(), -1) << "the oil can went back to its slot";
+
         // 16: the ladder against the oak brings its branch in reach.
         ASSERT_TRUE(walk_to("house"));
         ASSERT_TRUE(use("ladder", "q_tree"));
