@@ -20,6 +20,8 @@
 #include "game/framework/binder.h"
 #include "game/framework/tickstate.h"
 
+struct titem;
+
 // What a close-up's or puzzle's script sees in one tick.
 struct tminigame_ctx {
   float x = 0, y = 0, w = 0, h = 0;  // the close-up's picture, or the puzzle's area, on screen
@@ -43,6 +45,15 @@ struct tminigame_ctx {
 
 struct tzoomin_ctx : tminigame_ctx {
   bool shut = false;  // set by the script: close the window, keep the saved variables
+
+  // The scene object that opened the close-up (null if the index no longer names one).
+  titem* item() const;
+  // The carried item was used up here: it leaves the inventory.
+  void take() const;
+  // The scene object that opened the close-up leaves the scene.
+  void remove() const;
+  // Another scene object, the first named n, leaves the scene (the opener's index follows it).
+  void remove(const std::string& n);
 };
 
 struct tpuzzle_ctx : tminigame_ctx {
@@ -81,6 +92,12 @@ extern std::vector<const tpuzzle_script*> puzzle_scripts;
 
 // The rows of the game's scripts, one per zoomin_<object>.cpp / puzzle_<object>.cpp (declared here
 // so that each file's `const` row is seen by the table): extern const tzoomin_script zoomin_q_x;
+extern const tzoomin_script zoomin_q_skeleton, zoomin_q_lever, zoomin_q_snake,
+    zoomin_q_fire_amulet, zoomin_q_portal, zoomin_q_tomb, zoomin_q_spider, zoomin_q_crab,
+    zoomin_q_oven, zoomin_q_well, zoomin_q_altar, zoomin_q_machete, zoomin_q_basket,
+    zoomin_q_hedgehog, zoomin_q_cabinet, zoomin_q_pbox, zoomin_q_tap, zoomin_q_frog,
+    zoomin_q_switch, zoomin_q_scissors, zoomin_q_chand, zoomin_q_salt, zoomin_q_eye1,
+    zoomin_q_knob, zoomin_q_frame, zoomin_q_brothers, zoomin_q_head, zoomin_q_door;
 
 // Every close-up's and puzzle's program-lifetime variables back to their start values.
 void minigames_reset();

@@ -11,12 +11,32 @@
 #include "game/minigames/minigames.h"
 
 // The close-up scripts, one file each (zoomin_<name>.cpp); each exports its row, declared here.
-std::vector<const tzoomin_script*> zoomin_scripts = {};
+std::vector<const tzoomin_script*> zoomin_scripts = {
+    &zoomin_q_skeleton, &zoomin_q_lever, &zoomin_q_snake, &zoomin_q_fire_amulet, &zoomin_q_portal,
+    &zoomin_q_tomb, &zoomin_q_spider, &zoomin_q_crab, &zoomin_q_oven, &zoomin_q_well,
+    &zoomin_q_altar, &zoomin_q_machete, &zoomin_q_basket, &zoomin_q_hedgehog, &zoomin_q_cabinet,
+    &zoomin_q_pbox, &zoomin_q_tap, &zoomin_q_frog, &zoomin_q_switch, &zoomin_q_scissors,
+    &zoomin_q_chand, &zoomin_q_salt, &zoomin_q_eye1, &zoomin_q_knob, &zoomin_q_frame,
+    &zoomin_q_brothers, &zoomin_q_head, &zoomin_q_door,
+};
 
 static const tzoomin_script* zoomin_find(const std::string& name) {
   for (const tzoomin_script* s : zoomin_scripts)
     if (name == s->name) return s;
   return nullptr;
+}
+
+titem* tzoomin_ctx::item() const { return num >= 0 && num < lev.count ? &lev.items[num] : nullptr; }
+
+void tzoomin_ctx::take() const { lev.del_inv(lev.inv_sel()); }
+
+void tzoomin_ctx::remove() const { lev.del_item(num); }
+
+void tzoomin_ctx::remove(const std::string& n) {
+  const int i = lev.is_item(n);
+  if (i < 0) return;
+  lev.del_item(i);
+  if (i < num) lev.zoomin_num = --num;
 }
 
 void inzoomin() {
