@@ -54,6 +54,12 @@ struct tzoomin_ctx : tminigame_ctx {
   void remove() const;
   // Another scene object, the first named n, leaves the scene (the opener's index follows it).
   void remove(const std::string& n);
+  // Adds an object to location l: to the scene when l is the current location, else to the
+  // player's copy of its level file. An unreadable copy is first replaced by the master copy, so
+  // the story can go on there; if even that fails, a log line says what was lost.
+  void plant(const std::string& l, const std::string& n, float x, float y, const std::string& state) const;
+  // Removes the first object named n from location l, in the same way.
+  void unplant(const std::string& l, const std::string& n);
 };
 
 struct tpuzzle_ctx : tminigame_ctx {

@@ -46,7 +46,7 @@ void run(tzoomin_ctx& z) {
     }
   } else if (h.empty()) {
     z.give("fire_amulet");
-    lev.add_item_file("waterfall", "q_bowl", 535, 250, state_hobject);
+    z.plant("waterfall", "q_bowl", 535, 250, state_hobject);
     z.remove();
     z.remove("q_fire_amulet2");
     z.complete = true;

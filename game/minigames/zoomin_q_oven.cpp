@@ -17,7 +17,7 @@ void run(tzoomin_ctx& z) {
     sfx.play("gas");
     lev.mes("cave_q_mint");
     z.give("dried_mint");
-    lev.add_item_file("otherside", "q_sapphire_key", 266, 219, state_hobject);
+    z.plant("otherside", "q_sapphire_key", 266, 219, state_hobject);
     z.take();
     z.remove();
     z.complete = true;

@@ -63,8 +63,7 @@ void run(tzoomin_ctx& z) {
     }
   } else if (h.empty() && z.clicked(68, 118, 78, 88)) {
     get_diary();
-    if (lev.name == "house") lev.add_item("q_victor1", 400, 350, state_ghost);
-    else lev.add_item_file("house", "q_victor1", 400, 350, state_ghost);
+    z.plant("house", "q_victor1", 400, 350, state_ghost);  // he comes to see who reads his post
     z.remove();
     rename("q_postbox1", "q_postbox2");
     z.complete = true;

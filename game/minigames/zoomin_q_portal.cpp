@@ -34,8 +34,8 @@ void run(tzoomin_ctx& z) {
     lev.taskdone("task_amulets");
     z.remove();
     lev.add_item("q_house", 560, 160, state_area);
-    lev.add_item_file("house", "q_cave", 380, 389, state_area);
-    lev.add_item_file("cellar", "q_wind_scroll", 174, 360, state_hobject);
+    z.plant("house", "q_cave", 380, 389, state_area);
+    z.plant("cellar", "q_wind_scroll", 174, 360, state_hobject);
     sfx.play("spell");
     z.complete = true;
   }

@@ -13,9 +13,9 @@ void run(tzoomin_ctx& z) {
     it->name = "q_switch1";
     it->state = state_inactive;
   }
-  lev.add_item_file("house", "q_window", 750, 287, state_inactive);
-  lev.del_item_file("house", "q_door2");
-  lev.add_item_file("house", "q_door3", 526, 373, state_inactive);
+  z.plant("house", "q_window", 750, 287, state_inactive);
+  z.unplant("house", "q_door2");
+  z.plant("house", "q_door3", 526, 373, state_inactive);
   lev.add_item("q_guestroom", 112, 288, state_area);
   lev.tasks.count = 0;
   lev.tasknew("task_basement");

@@ -22,7 +22,7 @@ void run(tzoomin_ctx& z) {
       hnd = true;
       sfx.play("set");
       z.take();
-      lev.add_item_file("underwater", "q_half_moon", 86, 416, state_hobject);
+      z.plant("underwater", "q_half_moon", 86, 416, state_hobject);
     }
   } else if (z.clicked(12, 111, 82, 158)) {
     z.give("mirror");
