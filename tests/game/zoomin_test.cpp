@@ -71,13 +71,15 @@ std::string saved_keys(const std::string& spot) {
 }
 
 // Sets the scene up: "name x y state" adds an object, "-name" deletes one, "name=state" changes a
-// state; entries are separated by ";".
+// state, "+task_x" starts a task; entries are separated by ";".
 void arrange(const std::string& spec) {
   std::istringstream in(spec);
   for (std::string part; std::getline(in, part, ';');) {
     const std::vector<std::string> w = words(part);
     if (w.empty()) continue;
-    if (w[0][0] == '-') {
+    if (w[0][0] == '+') {
+      lev.tasknew(w[0].substr(1));
+    } else if (w[0][0] == '-') {
       lev.del_item(lev.is_item(w[0].substr(1)));
     } else if (const size_t eq = w[0].find('='); eq != std::string::npos) {
       const int i = lev.is_item(w[0].substr(0, eq));
@@ -212,7 +214,9 @@ void play(const closeup& c) {
     SCOPED_TRACE("step " + std::to_string(n + 1) + " (" + (*s.carry ? s.carry : "hand") + " at " +
                  std::to_string((int)s.dx) + "," + std::to_string((int)s.dy) + ")");
     if (s.prep) s.prep();
-    if (!shown("wnd_zoomin")) ASSERT_TRUE(open_spot(c.spot));
+    if (!shown("wnd_zoomin")) {
+      ASSERT_TRUE(open_spot(c.spot));
+    }
     lev.mes_loc.clear();
     const float x = lev.zoomin_x + s.dx, y = lev.zoomin_y + s.dy;
     if (*s.carry) {
@@ -221,7 +225,9 @@ void play(const closeup& c) {
       click_at(x, y);
       tick();
     }
-    if (s.mes) EXPECT_EQ(lev.mes_loc, s.mes);
+    if (s.mes) {
+      EXPECT_EQ(lev.mes_loc, s.mes);
+    }
     tick(s.wait);
     const std::string keys = s.keys;
     if (keys == "done") {
@@ -294,7 +300,7 @@ const closeup closeups[] = {
      {{"", 200, 125, "cave_q_oven", ""},
       {"mint", 200, 125, "cave_q_mint", "done"}},
      "dried_mint", "-q_oven file:otherside:q_sapphire_key=hobject"},
-    {"garden", "q_well", "q_well=zoomin", "left_half_of_the_symbol right_half_of_the_symbol emerald",
+    {"garden", "q_well", "q_well=zoomin; +task_well", "left_half_of_the_symbol right_half_of_the_symbol emerald",
      {{"", 180, 150, "garden_q_well", "left=FALSE right=FALSE em=FALSE"},
       {"emerald", 180, 150, "garden_q_well2", "left=FALSE right=FALSE em=FALSE"},
       {"right_half_of_the_symbol", 180, 150, "", "left=FALSE right=TRUE em=FALSE"},
