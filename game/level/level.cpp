@@ -46,6 +46,7 @@ void level_reset() {
   scene_loaded.clear();
   cr_started = in_started = out_started = heart_started = false;
   scene_reset();
+  hidden_reset();
 }
 
 bool is_cutscene(const std::string& name) {
@@ -376,6 +377,11 @@ void tlevel::open_puzzle(int i) {
 
 void tlevel::open_ho(int i) {
   if (i < 0 || i >= count) return;
+  if (!ho_ready(items[i].name)) {
+    mouse_clearstate();
+    mes("ho_broken");
+    return;
+  }
   sfx.play("zoomed");
   salpha = 255;
   ui_show("wnd_game", false);
@@ -385,6 +391,7 @@ void tlevel::open_ho(int i) {
   ho_name = items[i].name;
   save(false);
   load_ho(false);
+  ho_prepare();
 }
 
 bool tlevel::fin(int p) const {

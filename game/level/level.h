@@ -197,8 +197,9 @@ struct tlevel {
   // Opening what a scene object leads to, as a click on it does (the scene and the first-play
   // instructions): the close-up of object i (window "wnd_zoomin", sized by its "z_" picture), the
   // puzzle of object i ("wnd_puzzle"), the location's hidden-object screen through entrance i
-  // (the level is saved, the screen loaded, "wnd_ho" replaces "wnd_game"). An index outside the
-  // objects opens nothing.
+  // (the level is saved, the screen loaded, "wnd_ho" replaces "wnd_game"; a scene file that cannot
+  // serve the entrance keeps it shut with the message "ho_broken"). An index outside the objects
+  // opens nothing.
   void open_zoomin(int i);
   void open_puzzle(int i);
   void open_ho(int i);
@@ -238,13 +239,31 @@ struct tlevel {
   // One tick of the message bar: typing, fading in and out.
   void proc_mes();
 
+  // Hidden-object screen (hidden.cpp).
+  // One tick of the screen: picture, penalty fog, panel and clues, found objects growing and
+  // flying to their clues, completion, the player's clicks (find, misclick, leave by the panel).
+  void proc_ho();
+  // The hint button: starts the recharge and rings one object of the block still to find.
+  void ho_hint();
+  // At least one entry of the block p..p+11 is still to find.
+  bool canhint(int p) const;
+  // The screen's ambient layer: rain and the spider (house), rain (backyard), the pulsing light
+  // (guestroom), the swaying surface (underwater).
+  void ho_postprocess();
+  // First index of the block the entrance ho_name plays (the block holding its marker), -1 if none.
+  int ho_group() const;
+  // Whether the scene file of this location can serve the entrance named e; a damaged or missing
+  // player's copy is replaced by the master copy first. False (with log lines) when neither can.
+  bool ho_ready(const std::string& e);
+  // After load_ho: the block's marker counts as found, and so does an object without a picture.
+  void ho_prepare();
+  // The block is found: the master scene file restored, back to the scene, the entrance gone, its
+  // reward flying into the inventory, the pop-up shown.
+  void ho_complete();
+
   // Later units (these do nothing yet).
   void postprocess();
   bool proc_action(int i);
-  void proc_ho();
-  void ho_hint();
-  bool canhint(int p) const;
-  void ho_postprocess();
   // The open close-up's and puzzle's tick: the frames of game/minigames (zoomin.cpp, puzzle.cpp).
   void proc_zoomin();
   void proc_puzzle();
@@ -269,6 +288,15 @@ void scene_reset();
 // written over this location's file.
 bool level_intact();
 bool scene_intact();
+
+// The hidden-object screen's module state (ambient phases) back to its start value.
+void hidden_reset();
+// The marker entry of an entrance: "h_" + its name without the "q_" prefix.
+std::string ho_marker_name(const std::string& entrance);
+// Why scene-file text cannot serve an entrance ("" when it can): it is not a scene file, names
+// more than 129 entries, has no marker for the entrance, or the marker's block of 12 is cut short.
+// `what` names the file in the reason.
+std::string ho_problem(const std::string& text, const std::string& entrance, const std::string& what);
 
 // True for the film locations of the location list ("intro", "flight", "outro", "credits").
 bool is_cutscene(const std::string& name);
