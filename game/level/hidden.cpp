@@ -213,7 +213,7 @@ void tlevel::ho_hint() {
       const float ang = (a * 15 + k * 2.5f) * pi / 180;
       const float r = 100 + random(7) - 3;
       ps_ho.add("p_spark", it.x + std::cos(ang) * r, it.y + std::sin(ang) * r, (random(10) - 5) / 60.0f,
-                (random(10) - 5) / 60.0f, 1.2f, 0.6f + random(10) / 20.0f, 0, -0.002f, false,
+                (random(10) - 5) / 60.0f, 0.8f, 0.6f + random(10) / 20.0f, 0, -0.002f, false,
                 rgb2(255, (uint8_t)(230 - random(50)), (uint8_t)(140 - random(60))), BLENDMODE_ADD);
     }
 }
@@ -238,7 +238,7 @@ void tlevel::ho_postprocess() {
     wave_phase += 0.4f;
     zglTGrid2D g;
     sway_grid(g, 40, 40, 800, 520, wave_phase, 5);
-    bat.drawgrid("lev_wave", 0, 0, g);
+    bat.drawgrid("lev_wave", 0, 0, g, 150);  // light through the surface, softer than the wreck
   }
 }
 

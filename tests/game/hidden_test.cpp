@@ -320,6 +320,7 @@ TEST(HiddenObjects, CompletionRestoresTheSceneAndGivesTheReward) {
         EXPECT_EQ(level.find("q_gear2"), std::string::npos) << level;
 
         // The other entrance starts its block afresh.
+        ASSERT_TRUE(tick_until([] { return salpha == 0; }, 300));
         click_tick(400, 300);  // closes the pop-up
         ASSERT_FALSE(shown("wnd_popup"));
         ASSERT_TRUE(tick_until([] { return lev.inv[lev.is_inv_item("gear2")].state == "normal"; }, 500));
