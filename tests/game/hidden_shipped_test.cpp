@@ -196,6 +196,26 @@ TEST(ShippedSearches, Screenshots) {
               frame(shot("ho_" + l + "_fog.png"));
               tick(420);
             }
+            if (l == locs.back() && p == 0) {
+              // The whole block found, one opaque pixel of each object clicked: the reward's pop-up.
+              for (int i = 0; i < 11; i++) {
+                const titem& it = lev.ho[i];
+                int w, h;
+                const std::vector<uint8_t> a = alpha(it.name, w, h);
+                int best = -1;
+                for (int k = 0; k < w * h; k++)
+                  if (a[k] > 128 && (best < 0 || std::hypot(k % w - w / 2, k / w - h / 2) <
+                                                     std::hypot(best % w - w / 2, best / w - h / 2)))
+                    best = k;
+                if (best < 0 || it.state != "item") continue;
+                click_at(std::round(it.x - w / 2.0f) + best % w, std::round(it.y - h / 2.0f) + best / w);
+                tick();
+              }
+              ASSERT_TRUE(tick_until([] { return shown("wnd_popup"); }, 1000));
+              tick(60);
+              frame(shot("ho_" + l + "_popup.png"));
+              break;
+            }
             click_at(400, 596);
             tick();
             ASSERT_TRUE(shown("wnd_game"));
