@@ -371,7 +371,7 @@ TEST(Instructions, SixStepsFromTheWelcomeToTheInventory) {
     EXPECT_TRUE(shown("wnd_ho"));
     EXPECT_FALSE(shown("wnd_game"));
     EXPECT_EQ(lev.ho_name, "q_pliers");
-    EXPECT_EQ(lev.hcount, 2);
+    EXPECT_EQ(lev.hcount, 12);  // one block: eleven objects and the pliers' marker
 
     click_at(400, 300);
     tick();

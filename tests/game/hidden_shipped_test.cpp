@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,30 +27,11 @@ using namespace harness;
 
 namespace {
 
-std::string read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-// The built data as shipped, with the story's texts added where the string table lacks them.
+// The built data as shipped.
 std::string shipped_root() {
   static std::string root = [] {
-    const std::string r = tempdir("shipped"), data = r + "data/", built = TEST_DATA_DIR;
-    fs::create_directories(data + "text");
-    for (const auto& e : fs::directory_iterator(built))
-      if (e.path().filename() != "text") fs::create_symlink(e.path(), data + e.path().filename().string());
-    std::string table = read(built + "/text/strings.cfg"), extra;
-    for (const auto& e : fs::directory_iterator(std::string(TEST_SOURCE_DIR) + "/../content/text/story")) {
-      std::istringstream in(read(e.path().string()));
-      std::string line;
-      while (std::getline(in, line)) {
-        const std::string key = line.substr(0, line.find(' '));
-        if (!key.empty() && key[0] != '#' && table.find("\n" + key + " ") == std::string::npos) extra += line + "\n";
-      }
-    }
-    std::ofstream(data + "text/strings.cfg", std::ios::binary) << table << "\n" << extra;
+    const std::string r = tempdir("shipped");
+    fs::create_directory_symlink(TEST_DATA_DIR, r + "data");
     return r;
   }();
   return root;

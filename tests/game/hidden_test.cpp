@@ -54,22 +54,16 @@ void paint_object(const std::string& path, int k) {
   pngwrite::write(path, s, s, px);
 }
 
-// The texts of the fixture: clue names, markers, and the story's item names the table may lack.
-std::string texts(const std::string& built) {
-  std::string table = read(built), extra;
-  std::istringstream items(read(std::string(TEST_SOURCE_DIR) + "/../content/text/story/items.cfg"));
-  std::string line;
-  while (std::getline(items, line)) {
-    const std::string key = line.substr(0, line.find(' '));
-    if (!key.empty() && table.find("\n" + key + " ") == std::string::npos) extra += line + "\n";
-  }
+// The texts of the fixture: the built table, the clue names and the markers.
+std::string texts() {
+  std::string extra;
   for (const auto* block : {block0, block1})
     for (int i = 0; i < 11; i++) {
       std::string n = block[i];
       extra += "fix_" + n + " \"" + (char)std::toupper(n[0]) + n.substr(1) + "\"\n";
     }
   extra += "h_gear2 \"(gear)\"\nh_wind_scroll \"(wind scroll)\"\nh_short \"(short)\"\n";
-  return table + "\n" + extra;
+  return read(std::string(TEST_DATA_DIR) + "/text/strings.cfg") + "\n" + extra;
 }
 
 // The fixture's data root: the built data with the cellar's search painted here and the fixture's
@@ -94,7 +88,7 @@ std::string hidden_root(const std::string& scene = "") {
   // The cellar's own scene pictures stay; its search screen is the fixture's.
   for (const auto& e : fs::directory_iterator(built + "/images/levels/cellar"))
     if (e.path().filename() != "ho") fs::create_symlink(e.path(), data + "images/levels/cellar/" + e.path().filename().string());
-  std::ofstream(data + "text/strings.cfg", std::ios::binary) << texts(built + "/text/strings.cfg");
+  std::ofstream(data + "text/strings.cfg", std::ios::binary) << texts();
   fs::copy(fixtures + "levels", data + "levels", fs::copy_options::recursive);
   fs::copy(fixtures + "scenes", data + "scenes", fs::copy_options::recursive);
   if (!scene.empty()) std::ofstream(data + "scenes/cellar.cfg", std::ios::binary) << scene;

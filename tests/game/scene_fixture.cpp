@@ -68,6 +68,8 @@ painter mask(const std::function<bool(int)>& keep) {
   return [=](int x, int) { return keep(x) ? rgb(255, 255, 255, 90) : 0u; };
 }
 
+const char* const search_objects[] = {"cup", "key", "fork", "comb", "coin", "nail", "rope", "pipe", "bell", "jar", "cog"};
+
 void paint_field(const std::string& d) {
   paint(d + "lev_bg.png", 800, 520, dusk(40, 50, 110));
   paint(d + "q_tree.png", 80, 120, [](int x, int y) {
@@ -90,6 +92,11 @@ void paint_field(const std::string& d) {
   paint(d + "z_q_chest.png", 300, 200, block(90, 60, 40, 300, 200));
   paint(d + "q_lock.png", 40, 40, disc(160, 160, 170, 40, 40));
   paint(d + "p_q_lock.png", 550, 400, block(50, 60, 80, 550, 400));
+  // The search behind the box: a block of eleven round things and the box's marker.
+  fs::create_directories(d + "ho");
+  paint(d + "ho/h_bg.png", 800, 520, dusk(30, 30, 60));
+  paint(d + "ho/h_front.png", 800, 520, [](int, int) { return 0u; });
+  for (const char* n : search_objects) paint(d + "ho/" + n + ".png", 36, 36, disc(180, 150, 90, 36, 36));
 }
 
 void paint_pier(const std::string& d) {
@@ -117,6 +124,8 @@ void write_strings(const std::string& built, const std::string& dir) {
     const std::string key = line.substr(0, line.find(' '));
     if (!key.empty() && table.find("\n" + key + " ") == std::string::npos) extra += line + "\n";
   }
+  for (const char* n : search_objects) extra += std::string(n) + " \"" + n + "\"\n";
+  extra += "h_box \"(box)\"\n";
   std::ofstream(dir + "strings.cfg", std::ios::binary) << table << "\n" << extra;
 }
 

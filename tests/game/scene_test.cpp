@@ -127,7 +127,7 @@ TEST(Scene, SpotsOpenTheirCloseUpPuzzleAndHiddenObjectScreen) {
           } else {
             EXPECT_FALSE(shown("wnd_game"));
             EXPECT_EQ(lev.ho_name, "q_box");
-            EXPECT_EQ(lev.hcount, 2);  // the screen's objects are loaded
+            EXPECT_EQ(lev.hcount, 12);  // the screen's block of twelve is loaded
             EXPECT_GT(salpha, 200);  // the screen fades in from black
           }
         },
