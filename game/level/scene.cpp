@@ -96,9 +96,11 @@ void ghost_effect(titem& it) {
   const uint8_t a = (uint8_t)it.eff_ap;
   bat.drawgrid(picture, it.x - 60 * s, it.y - 75 * s + bob, g, a, white, BLENDMODE_ALPHA);
   bat.drawgrid(picture, it.x - 60 * s, it.y - 75 * s + bob, g, a, white, BLENDMODE_ADD);
+  // A faint trail: short-lived, small and dim, so the wisps that pile up on the same spot while the
+  // ghost hovers add up to a mist around its hem and never to a white disc over it.
   for (int k = 0; k < 2; k++)
     it.eff_ps.add("p_ghost", it.x - 30 + random(60), it.y + 30 + bob + random(40), (random(10) - 5) / 20.0f,
-                  -random(10) / 40.0f, 0.6f, 2, (float)rndsign(), 0.004f, true, 0xDDE8FF, BLENDMODE_ADD);
+                  -random(10) / 40.0f, 0.35f, 8, (float)rndsign(), 0.004f, true, 0x6E7890, BLENDMODE_ADD);
   it.eff_ps.proc();
 }
 
