@@ -8,7 +8,8 @@
 //   folder = hint
 //   size   = 230 140            the opening of the frame "hintb"
 //   style  = hint
-//   scene  = house.lev_bg house.q_tree   recipe blocks, painted in order (at = centre; none: 0,0)
+//   scene  = house.lev_bg house.q_tree   recipe blocks, painted in order (at = centre; none: 0,0);
+//                               camp.q_beam@580:452 centres a block at 580, 452 (its level position)
 //   spot   = 85 300             where the item goes, in the location's coordinates
 //   zoom   = 1                  hint pixels per location pixel (optional)
 //   look   = 0 0                moves the window off the spot (optional)
@@ -62,7 +63,15 @@ std::vector<std::string> words(const std::string& text) {
 // Paints the scene's blocks into one surface the size of the first (the background).
 void compose(composed& out, const std::vector<std::string>& blocks) {
   cairo_t* cr = nullptr;
-  for (const std::string& b : blocks) {
+  for (const std::string& word : blocks) {
+    // "block@X:Y" places a block that carries no "at" of its own with its centre at X, Y.
+    const size_t atsign = word.find('@');
+    const std::string b = word.substr(0, atsign);
+    double cx = -1, cy = -1;
+    if (atsign != std::string::npos && std::sscanf(word.c_str() + atsign + 1, "%lf:%lf", &cx, &cy) != 2) {
+      out.error = "bad place in \"" + word + "\" (block@X:Y)";
+      break;
+    }
     const recipe* r = recipe_find(b);
     if (!r) {
       out.error = "no recipe block [" + b + "]";
@@ -78,6 +87,7 @@ void compose(composed& out, const std::vector<std::string>& blocks) {
       cr = cairo_create(out.surf.get());
     }
     std::vector<double> at = r->nums("at");
+    if (atsign != std::string::npos) at = {cx, cy};
     double x = 0, y = 0;
     if (at.size() == 2) {
       x = at[0] - cairo_image_surface_get_width(part.get()) / 2.0;
