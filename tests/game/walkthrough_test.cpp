@@ -6,20 +6,21 @@
 //
 // Not played yet, because what they need is not in the game yet (they join as it lands):
 //   - Play through the intro film: until it ships the test sets the location to "house" first.
-//   - The guided first start (post-box close-up, pliers search): the instructions are declined.
-//   - Hidden-object searches: steps 1, 5, 6, 24, 33, 36, 41, 47, 54.
-//   - Close-ups: steps 2 (and the ghost of 3), 10, 13, 14, 15, 18, 23, 29, 30, 35, 37, 38, 43,
-//     51, 53, 55 (and through them 19-22, 25-28, 31-32, 34, 39-40, 42, 44-46, 48-50, 52).
-//   - Puzzles: steps 7 (and 8), 26, 39, 46, 49.
+//   - The guided first start (post-box close-up, pliers search): the instructions are declined and
+//     the same two steps are played by hand.
+//   - Puzzles: steps 7 (and through it 8, 10, 14, 15 and everything behind the front door).
 //   - The balloon flight and the arrival on the beach.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <deque>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "engine/media/texture.h"
 #include "game/framework/player.h"
+#include "game/framework/resources.h"
 #include "game/framework/tickstate.h"
 #include "game/level/level.h"
 #include "harness.h"
@@ -111,6 +112,168 @@ bool use(const std::string& item, const std::string& target) {
 
 bool has(const std::string& item) { return lev.is_inv_item(item) >= 0; }
 
+bool has_page(const std::string& page) { return is_page(page) >= 0; }
+
+// A picture's alpha, top row first (empty when it has none).
+std::vector<uint8_t> alpha_of(const std::string& name, int& w, int& h) {
+  zglTTexture* t = images.find(name);
+  w = t ? t->width : 0;
+  h = t ? t->height : 0;
+  int bpp = 0;
+  uint8_t* px = t ? tex_getdata(t, bpp) : nullptr;
+  std::vector<uint8_t> a;
+  if (px && bpp == 4) {
+    const int stride = (int)std::lround(t->width / t->u);
+    a.resize((size_t)w * h);
+    for (int y = 0; y < h; y++)
+      for (int x = 0; x < w; x++) a[(size_t)y * w + x] = px[((size_t)(h - 1 - y) * stride + x) * 4 + 3];
+  }
+  delete[] px;
+  return a;
+}
+
+// Clicks search object i where a player sees it: an opaque pixel clear of the foreground and of the
+// block's other objects still to find, nearest its middle.
+bool click_hidden(int i) {
+  const titem& it = lev.ho[i];
+  int w, h, fw, fh;
+  const std::vector<uint8_t> a = alpha_of(it.name, w, h), front = alpha_of("h_front", fw, fh);
+  const int l0 = (int)std::lround(it.x - w / 2.0f), t0 = (int)std::lround(it.y - h / 2.0f);
+  auto covered = [&](int sx, int sy) {
+    if (!front.empty() && sx >= 0 && sy >= 0 && sx < fw && sy < fh && front[(size_t)sy * fw + sx] >= 128) return true;
+    for (int j = 0; j < lev.hcount; j++) {
+      const titem& o = lev.ho[j];
+      if (j == i || o.state != "item") continue;
+      int ow, oh;
+      const std::vector<uint8_t> oa = alpha_of(o.name, ow, oh);
+      const int ox = sx - (int)std::lround(o.x - ow / 2.0f), oy = sy - (int)std::lround(o.y - oh / 2.0f);
+      if (!oa.empty() && ox >= 0 && oy >= 0 && ox < ow && oy < oh && oa[(size_t)oy * ow + ox] >= 128) return true;
+    }
+    return false;
+  };
+  int best = -1;
+  double best_d = 0;
+  for (int y = 0; y < h; y += 2)
+    for (int x = 0; x < w; x += 2) {
+      if (a.empty() || a[(size_t)y * w + x] < 200 || covered(l0 + x, t0 + y)) continue;
+      const double d = std::hypot(x - w / 2.0, y - h / 2.0);
+      if (best < 0 || d < best_d) {
+        best = y * w + x;
+        best_d = d;
+      }
+    }
+  if (best < 0) {
+    ADD_FAILURE() << "search in " << lev.name << ": \"" << it.name << "\" shows no pixel a player could click";
+    return false;
+  }
+  click_at((float)(l0 + best % w), (float)(t0 + best / w));
+  tick();
+  if (it.state != "click") {
+    ADD_FAILURE() << "search in " << lev.name << ": a click on \"" << it.name << "\" did not find it";
+    return false;
+  }
+  return true;
+}
+
+// Plays the search behind a scene entrance to its end: every object of its block found by a click,
+// the reward's pop-up closed; true once the reward rests in the inventory.
+bool search(const std::string& entrance) {
+  const std::string reward = entrance.substr(2);
+  if (!click_object(entrance)) return false;
+  tick();
+  if (!shown("wnd_ho")) {
+    ADD_FAILURE() << "search: \"" << entrance << "\" did not open its screen";
+    return false;
+  }
+  if (!tick_until([] { return salpha == 0; }, 300)) return false;
+  const int first = lev.ho_group();
+  for (int i = first; i >= 0 && i < first + 11 && i < lev.hcount; i++) {
+    if (lev.ho[i].state != "item") continue;
+    if (!click_hidden(i)) return false;
+  }
+  if (!tick_until([] { return shown("wnd_popup"); }, 1000)) {
+    ADD_FAILURE() << "search: no reward after every object behind \"" << entrance << "\" was found";
+    return false;
+  }
+  tick(30);
+  click_at(400, 300);
+  tick();
+  if (!tick_until([&] {
+        const int k = lev.is_inv_item(reward);
+        return !shown("wnd_popup") && k >= 0 && lev.inv[k].state == state_normal;
+      }, 600)) {
+    ADD_FAILURE() << "search: \"" << reward << "\" did not reach the inventory (it holds " << inventory() << ")";
+    return false;
+  }
+  return lev.is_item(entrance) < 0;
+}
+
+// A click (or a carried item, when carry is not empty) at (dx, dy) inside the open close-up.
+struct touch {
+  const char* carry;
+  float dx, dy;
+  int wait = 0;  // ticks to let an animation play afterwards
+};
+
+// Opens a close-up by a click on its spot and plays it through; true once it has closed.
+bool closeup(const std::string& spot, const std::vector<touch>& touches) {
+  if (!click_object(spot)) return false;
+  tick();
+  if (!shown("wnd_zoomin")) {
+    ADD_FAILURE() << "closeup: a click on \"" << spot << "\" did not open it";
+    return false;
+  }
+  for (const touch& t : touches) {
+    const float x = lev.zoomin_x + t.dx, y = lev.zoomin_y + t.dy;
+    const int held = lev.inv_sel();
+    const std::string holding = held >= 0 ? lev.inv[held].name : "";
+    if (*t.carry && holding == t.carry) {
+      click_at(x, y);  // still in hand from the touch before
+      tick();
+    } else if (*t.carry) {
+      if (!drag_item_at(t.carry, x, y)) return false;
+    } else {
+      if (held >= 0) {
+        click_at(inv_left + 5, inv_top + inv_slot / 2);  // back into the strip first
+        tick();
+      }
+      click_at(x, y);
+      tick();
+    }
+    tick(t.wait);
+  }
+  if (!tick_until([] { return !shown("wnd_zoomin"); }, 300)) {
+    ADD_FAILURE() << "closeup: \"" << spot << "\" stayed open after its last step";
+    return false;
+  }
+  return true;
+}
+
+// Photographs a ghost once it has fully appeared; true once its page is in the diary.
+bool photograph(const std::string& ghost) {
+  const int i = lev.is_item(ghost);
+  if (i < 0) {
+    ADD_FAILURE() << "photograph: no ghost \"" << ghost << "\" in " << lev.name << " (objects: " << objects() << ")";
+    return false;
+  }
+  if (!tick_until([&] { return lev.items[lev.is_item(ghost)].eff_ap == 128; }, 200)) return false;
+  if (!click_object(ghost)) return false;
+  if (!tick_until([&] { return lev.is_item(ghost) < 0; }, 400)) {
+    ADD_FAILURE() << "photograph: \"" << ghost << "\" did not leave the scene";
+    return false;
+  }
+  return has_page(ghost);
+}
+
+// Waits for the inventory to settle (items flying in from a close-up or a search).
+void settle() {
+  tick_until([] {
+    for (int i = 0; i < lev.icount; i++)
+      if (lev.inv[i].state != state_normal) return false;
+    return true;
+  }, 600);
+}
+
 // A new profile made in the profile window, then Play.
 void new_game() {
   ASSERT_TRUE(skip_splash());
@@ -142,6 +305,24 @@ TEST(Walkthrough, ChapterOneTheManor) {
         tick();
         ASSERT_FALSE(shown("wnd_instr"));
 
+        // 1: the pliers' search on the porch.
+        ASSERT_TRUE(search("q_pliers"));
+
+        // 2: the post box: three dents pressed out with the pliers, the flap opened, the diary taken.
+        EXPECT_FALSE(diary_enabled);
+        ASSERT_TRUE(closeup("q_pbox", {{"pliers", 107, 162}, {"pliers", 107, 162}, {"pliers", 107, 162}, {"", 99, 170}, {"", 107, 162}}));
+        // Milestone: the diary is the player's, open on its first page, and the first ghost shows.
+        EXPECT_TRUE(diary_enabled);
+        EXPECT_TRUE(has_page("default"));
+        ASSERT_TRUE(shown("wnd_diary"));
+        click_at(760, 300);  // outside the book
+        tick();
+        ASSERT_FALSE(shown("wnd_diary"));
+        EXPECT_EQ(state_of("q_victor1"), state_ghost);
+
+        // 3: the first ghost goes into the diary.
+        ASSERT_TRUE(photograph("q_victor1"));
+
         // 4: the woodpile springs its trap and drops a log.
         ASSERT_TRUE(click_object("q_firewood2"));
         tick();
@@ -149,8 +330,14 @@ TEST(Walkthrough, ChapterOneTheManor) {
         EXPECT_EQ(state_of("q_trap2"), state_inactive);
         ASSERT_TRUE(take("q_firewood"));
 
-        // 9: the generator in the backyard burns the firewood.
+        // 5: the brick's search by the garden wall.
+        ASSERT_TRUE(search("q_brick"));
+
+        // 6: the broom's search in the stable yard.
         ASSERT_TRUE(walk_to("backyard"));
+        ASSERT_TRUE(search("q_broom"));
+
+        // 9: the generator burns the firewood.
         ASSERT_TRUE(use("firewood", "q_generator"));
         EXPECT_FALSE(has("firewood"));
         EXPECT_EQ(state_of("q_generator1"), state_inactive);
@@ -159,6 +346,11 @@ TEST(Walkthrough, ChapterOneTheManor) {
         // 11, 12: the ladder at the stable and the oil can by the generator.
         ASSERT_TRUE(take("q_ladder"));
         ASSERT_TRUE(take("q_oiler"));
+
+        // 13: the shears from their hook.
+        ASSERT_TRUE(closeup("q_scissors", {{"", 94, 189}}));
+        settle();
+        EXPECT_TRUE(has("scissors"));
 
         // Where does the oil can go? The hint shows the place (and spends its charge).
         click_at(inv_left + inv_slot / 2 + inv_slot * (float)lev.is_inv_item("oiler"), inv_top + inv_slot / 2);
@@ -179,8 +371,14 @@ TEST(Walkthrough, ChapterOneTheManor) {
         EXPECT_EQ(state_of("q_tree1"), state_static);
         EXPECT_EQ(state_of("q_ladder"), state_inactive);
 
+        // 17: the shears cut the branch the ladder reaches.
+        ASSERT_TRUE(use("scissors", "q_tree1"));
+        EXPECT_TRUE(has("branch"));
+        EXPECT_FALSE(has("scissors"));
+        EXPECT_LT(lev.is_item("q_tree1"), 0);
+
         // What the player has now, and the yard as they left it.
-        EXPECT_EQ(inventory(), "oiler");
+        EXPECT_EQ(inventory(), "brick, broom, oiler, branch");
         ASSERT_TRUE(walk_to("backyard"));
         EXPECT_EQ(state_of("q_generator1"), state_inactive) << "the backyard forgot the running generator";
       },
