@@ -390,3 +390,34 @@ TEST(HiddenObjects, AnEntranceWithoutAUsableBlockSaysSo) {
         fixture(r.scene)));
   }
 }
+
+// The developer's keys work for the developer's name only: Space finds the next object, H
+// recharges the hint at once, S finishes the block (and so the screen).
+TEST(HiddenObjects, DeveloperKeys) {
+  ASSERT_TRUE(run(
+      [] {
+        enter_cellar();
+        enter_search("q_gear2");
+        key(K_SPACE);
+        key(K_S);
+        tick();
+        EXPECT_EQ(obj("jar").state, "item");
+        EXPECT_TRUE(shown("wnd_ho"));
+
+        cheat = opt_player;  // the developer's name, for this profile
+        key(K_SPACE);
+        tick();
+        EXPECT_EQ(obj("jar").state, "click");
+        EXPECT_EQ(obj("cog").state, "item");
+        ASSERT_TRUE(click_el("btn_hint"));
+        tick();
+        ASSERT_TRUE(lev.hint_press);
+        key(K_H);
+        tick(2);
+        EXPECT_FALSE(lev.hint_press);
+        key(K_S);
+        ASSERT_TRUE(tick_until([] { return shown("wnd_popup"); }, 10));
+        EXPECT_GE(lev.is_inv_item("gear2"), 0);
+      },
+      fixture()));
+}
