@@ -183,11 +183,20 @@ void tlevel::ho_prepare() {
   if (p < 0) return;
   // The marker only names the reward; it is never found, so it counts as found.
   ho[is_hitem(ho_marker_name(ho_name))].state = state_inactive;
-  for (int i = p; i < std::min(p + block_size, hcount); i++)
-    if (unfound(ho[i]) && !images.find(ho[i].name)) {
-      log_add("Hidden object " + ho[i].name + " has no picture in " + name + "; counted as found");
-      ho[i].state = state_inactive;
+  for (int i = p; i < std::min(p + block_size, hcount); i++) {
+    titem& it = ho[i];
+    // A state this screen does not know (an edited or damaged copy) would never count as found
+    // and so keep the block from ever finishing: the object is to be found again.
+    if (!unfound(it) && it.state != state_click && it.state != state_new && it.state != state_inactive) {
+      log_add("Hidden object " + it.name + " of " + name + " has the unknown state \"" + it.state +
+              "\"; it is to be found again");
+      it.state = state_item;
     }
+    if (unfound(it) && !images.find(it.name)) {
+      log_add("Hidden object " + it.name + " has no picture in " + name + "; counted as found");
+      it.state = state_inactive;
+    }
+  }
 }
 
 bool tlevel::canhint(int p) const {

@@ -421,3 +421,19 @@ TEST(HiddenObjects, DeveloperKeys) {
       },
       fixture()));
 }
+
+// An object in a state the screen does not know (an edited scene file) is to be found again, so
+// its block can still be finished.
+TEST(HiddenObjects, AnUnknownStateIsFoundAgain) {
+  std::string scene = read(std::string(TEST_SOURCE_DIR) + "/game/fixtures/hidden/scenes/cellar.cfg");
+  scene.replace(scene.find("item"), 4, "bogus");  // the jar, first of the block of q_gear2
+  ASSERT_TRUE(run(
+      [] {
+        enter_cellar();
+        enter_search("q_gear2");
+        EXPECT_EQ(obj("jar").state, "item");
+        for (const char* n : block0) find(n);
+        EXPECT_TRUE(tick_until([] { return shown("wnd_popup"); }, 1000));
+      },
+      fixture(scene)));
+}
