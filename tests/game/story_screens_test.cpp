@@ -52,16 +52,15 @@ TEST(StoryScreens, EveryShippedLocationAndSearchScreenDraws) {
           tick(300);
           EXPECT_EQ(lev.name, place);
           shot("story_" + place);
-          // TODO: the search screens, once they play (the scene's exit click needs them).
-          for (int i = 0; i < 0 * lev.count; i++) {
+          for (int i = 0; i < lev.count; i++) {
             if (lev.items[i].state != state_hobject) continue;
             const std::string entrance = lev.items[i].name;
             lev.open_ho(i);
             tick(300);
             EXPECT_TRUE(shown("wnd_ho"));
             shot("story_" + place + "_ho_" + entrance.substr(2));
-            // Back the way a player leaves: a click on the clue panel's middle.
-            click_at(400, 560);
+            // Back the way a player leaves: a click on the panel below the clues.
+            click_at(400, 596);
             tick(100);
             EXPECT_TRUE(shown("wnd_game")) << "leaving the search for " << entrance;
             i = lev.is_item(entrance);
