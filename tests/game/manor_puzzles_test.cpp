@@ -1,0 +1,206 @@
+// The manor's puzzles played in their own rooms, on the story's level files: opened from the scene,
+// solved by clicks, drags and the carried items as a player would, left and reopened half-way,
+// skipped, and fed an edited profile.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "engine/core/ini.h"
+#include "game/framework/gui.h"
+#include "game/framework/helpers.h"
+#include "game/framework/player.h"
+#include "game/level/level.h"
+#include "game/minigames/minigames.h"
+#include "harness.h"
+
+using namespace harness;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The built data as shipped: the story's own level and scene files, no fixtures.
+std::string story_root() {
+  static std::string root = [] {
+    std::string r = tempdir("story");
+    fs::create_directories(r + "data");
+    for (const char* part : {"images", "fonts", "audio", "text", "levels", "scenes"})
+      fs::create_directory_symlink(std::string(TEST_DATA_DIR) + "/" + part, r + "data/" + part);
+    for (const char* table : {"rules.cfg", "locations.cfg"})
+      fs::create_symlink(std::string(TEST_DATA_DIR) + "/" + table, r + "data/" + table);
+    return r;
+  }();
+  return root;
+}
+
+options story(const std::string& user = "") {
+  options o;
+  o.dataroot = story_root();
+  o.userdir = user;
+  return o;
+}
+
+std::string key(const std::string& k) { return ini_readkeystr(player_datasection(), k); }
+int ikey(const std::string& k) { return ini_readkeyint(player_datasection(), k); }
+void set_key(const std::string& k, const std::string& v) { ini_writekeystr(player_datasection(), k, v); }
+bool any_key(const std::string& prefix) { return !ini_iskeypart(player_datasection(), prefix).empty(); }
+
+// Into the room, the fade over, an item or two in the pocket (the story would have given them).
+void enter(const std::string& room, std::initializer_list<const char*> items = {}) {
+  ASSERT_TRUE(start_location(room));
+  for (const char* it : items) lev.add_inv(it, 400, 300, state_new);
+  tick(120);
+}
+
+void open(const std::string& object) {
+  ASSERT_TRUE(click_object(object));
+  ASSERT_TRUE(shown("wnd_puzzle"));
+  ASSERT_EQ(lev.puz_name, object);
+  tick();
+}
+
+void leave() {
+  click_at(60, 300);  // outside the area: closed, progress kept
+  tick();
+  ASSERT_FALSE(shown("wnd_puzzle"));
+}
+
+// A full skip charge, as after two minutes inside, then the button.
+void skip() {
+  lev.skip_pos = 120;
+  tick();
+  ASSERT_TRUE(click_el("btn_skip"));
+  tick(2);
+  ASSERT_FALSE(shown("wnd_puzzle"));
+}
+
+// What the player sees, written to $GHOSTLIGHT_SHOTS when it is set (to look at, not to compare).
+void shot(const std::string& name) {
+  if (const char* dir = std::getenv("GHOSTLIGHT_SHOTS")) frame(std::string(dir) + "/" + name + ".png");
+}
+
+bool task_is(const std::string& t, const std::string& state) {
+  for (int i = 0; i < lev.tasks.count; i++)
+    if (lev.tasks.loc[i].name == t) return lev.tasks.loc[i].res == state;
+  return false;
+}
+
+// --- stone rings, backyard ---
+
+// Sweeps the bed with the carried broom, the mouse crossing it row by row, until no leaf is left.
+void sweep_all() {
+  for (int pass = 0; pass < 12 && key("puzzle_q_circles_noleaves") != "TRUE"; pass++)
+    for (int y = 120; y <= 360 && key("puzzle_q_circles_noleaves") != "TRUE"; y += 8)
+      for (int x = 220; x <= 580; x += 8) {
+        move((float)x, (float)y);
+        tick();
+      }
+}
+
+void ring_click(int zone, int side) {
+  static const float radius[] = {0, 33, 91, 141, 196};
+  click_at(400 + side * radius[zone], 240);
+  tick();
+}
+
+std::array<int, 4> rings() {
+  return {ikey("puzzle_q_circles_r1"), ikey("puzzle_q_circles_r2"), ikey("puzzle_q_circles_r3"), ikey("puzzle_q_circles_r4")};
+}
+
+TEST(ManorPuzzles, StoneRingsSweptTurnedReopenedAndSolvedForTheHorseshoe) {
+  ASSERT_TRUE(run(
+      [] {
+        enter("backyard", {"broom"});
+        open("q_circles");
+        EXPECT_EQ(lev.mes_loc, "backyard_q_circles");
+        EXPECT_TRUE(task_is("task_flowerbed", "main"));
+        EXPECT_EQ(rings(), (std::array<int, 4>{135, 45, 0, -90}));
+        ring_click(2, 1);  // under leaves the rings do not move
+        EXPECT_EQ(rings(), (std::array<int, 4>{135, 45, 0, -90}));
+
+        shot("circles_leaves");
+        ASSERT_TRUE(drag_item_at("broom", 300, 200));
+        move(300, 200);
+        tick(3);  // held still over the bed: nothing is swept
+        EXPECT_EQ(lev.skip_pos, 0);
+        sweep_all();
+        ASSERT_EQ(key("puzzle_q_circles_noleaves"), "TRUE");
+        tick();
+        EXPECT_EQ(lev.is_inv_item("broom"), -1);  // back to the shed
+        EXPECT_GT(lev.skip_pos, 0);
+
+        // Each zone, each half: the coupled rings move, the others stay.
+        struct turn {
+          int zone, side;
+          std::array<int, 4> delta;
+        };
+        const turn table[] = {
+            {1, 1, {0, 0, -45, 45}},   {1, -1, {0, 0, 45, -45}},  {2, 1, {0, 0, 45, 0}},    {2, -1, {0, 0, -45, 0}},
+            {4, 1, {-45, 45, 0, 45}},  {4, -1, {45, -45, 0, -45}}, {3, 1, {45, -45, 0, 0}}, {3, -1, {-45, 45, 0, 0}},
+        };
+        for (const turn& t : table) {
+          const auto before = rings();
+          ring_click(t.zone, t.side);
+          const auto after = rings();
+          for (int i = 0; i < 4; i++)
+            EXPECT_EQ(after[i] - before[i], t.delta[i]) << "zone " << t.zone << " side " << t.side << " ring " << i + 1;
+        }
+        shot("circles_swept");
+        const auto before = rings();
+        click_at(466, 240);  // exactly on the line between zones 1 and 2: nothing
+        tick();
+        EXPECT_EQ(rings(), before);
+
+        leave();
+        open("q_circles");  // the bed stays swept, the rings where they were
+        EXPECT_EQ(rings(), before);
+        // From (135, 45, 0, -90): zone 3 left lines up the two inner rings, zone 1 left four times
+        // brings the outer to 90, zone 2 left twice the third.
+        ring_click(3, -1);
+        for (int i = 0; i < 4; i++) ring_click(1, -1);
+        for (int i = 0; i < 2; i++) ring_click(2, -1);
+        const auto r = rings();
+        for (int v : r) EXPECT_EQ(((v % 360) + 360) % 360, 90);
+        ASSERT_TRUE(tick_until([] { return ikey("puzzle_q_circles_rot") == 90; }, 800));
+        shot("circles_solved");
+        tick(600);  // the celebration is over, the puzzle still waits for the horseshoe
+        ASSERT_TRUE(shown("wnd_puzzle"));
+        click_at(396, 237);
+        tick();
+        EXPECT_FALSE(shown("wnd_puzzle"));
+        EXPECT_FALSE(any_key("puzzle_q_circles_"));
+        EXPECT_GE(lev.is_inv_item("horseshoe"), 0);
+        const int i = lev.is_item("q_circles2");
+        ASSERT_GE(i, 0);
+        EXPECT_EQ(lev.items[i].state, state_inactive);
+        EXPECT_TRUE(task_is("task_flowerbed", "done"));
+        EXPECT_TRUE(task_is("task_magnet", "main"));
+      },
+      story()));
+}
+
+TEST(ManorPuzzles, StoneRingsSkippedAndRescuedFromAnEditedProfile) {
+  ASSERT_TRUE(run(
+      [] {
+        enter("backyard");
+        // An edited profile: angles off the 45-degree steps and a pair no turn can line up.
+        set_key("puzzle_q_circles_started", "TRUE");
+        set_key("puzzle_q_circles_noleaves", "TRUE");
+        set_key("puzzle_q_circles_r1", "10");
+        set_key("puzzle_q_circles_r2", "45");
+        set_key("puzzle_q_circles_r3", "99999999");
+        open("q_circles");
+        EXPECT_EQ(rings(), (std::array<int, 4>{135, 45, 0, -90}));
+        skip();
+        EXPECT_FALSE(any_key("puzzle_q_circles_"));
+        EXPECT_GE(lev.is_inv_item("horseshoe"), 0);
+        EXPECT_GE(lev.is_item("q_circles2"), 0);
+      },
+      story()));
+}
+
+}  // namespace
