@@ -105,6 +105,7 @@ extern const tzoomin_script zoomin_q_skeleton, zoomin_q_lever, zoomin_q_snake,
     zoomin_q_switch, zoomin_q_scissors, zoomin_q_chand, zoomin_q_salt, zoomin_q_eye1,
     zoomin_q_knob, zoomin_q_frame, zoomin_q_brothers, zoomin_q_head, zoomin_q_door;
 extern const tpuzzle_script puzzle_q_circles;  // stone rings, backyard
+extern const tpuzzle_script puzzle_q_adoor;    // attic door lock, lobby
 
 // Every close-up's and puzzle's program-lifetime variables back to their start values.
 void minigames_reset();

@@ -13,6 +13,7 @@
 #include "engine/core/ini.h"
 #include "game/framework/gui.h"
 #include "game/framework/helpers.h"
+#include "game/framework/hooks.h"
 #include "game/framework/player.h"
 #include "game/level/level.h"
 #include "game/minigames/minigames.h"
@@ -199,6 +200,104 @@ TEST(ManorPuzzles, StoneRingsSkippedAndRescuedFromAnEditedProfile) {
         EXPECT_FALSE(any_key("puzzle_q_circles_"));
         EXPECT_GE(lev.is_inv_item("horseshoe"), 0);
         EXPECT_GE(lev.is_item("q_circles2"), 0);
+      },
+      story()));
+}
+
+// --- attic door lock, lobby ---
+
+void wheel(int k, int times = 1) {
+  for (int i = 0; i < times; i++) {
+    click_at(304 + 40.0f * k, 361);
+    tick();
+  }
+}
+std::string wheels() {
+  std::string w;
+  for (int k = 0; k < 6; k++) w += key("puzzle_q_adoor_n" + std::to_string(k));
+  return w;
+}
+void press_button() {
+  click_at(600, 375);
+  tick();
+}
+
+TEST(ManorPuzzles, AtticLockTakesItsGearsThenOnlyAnnasCode) {
+  ASSERT_TRUE(run(
+      [] {
+        enter("lobby", {"gear1", "gear2"});
+        open("q_adoor");
+        EXPECT_FALSE(any_key("puzzle_q_adoor_started"));  // this one keeps no such key
+        click_at(490, 230);  // the bare hand on the mechanism
+        tick();
+        EXPECT_EQ(lev.mes_loc, "lobby_q_adoor");
+        ASSERT_TRUE(drag_item_at("gear1", 490, 230));
+        ASSERT_TRUE(drag_item_at("gear2", 490, 230));
+        EXPECT_EQ(lev.is_inv_item("gear1"), -1);
+        EXPECT_EQ(key("puzzle_q_adoor_gear2"), "TRUE");
+        shot("adoor_gears");
+        wheel(0);  // behind their shutters the wheels do not move
+        EXPECT_EQ(wheels(), "000000");
+        leave();
+
+        lev.add_inv("gear3", 400, 300, state_new);  // found later in the hall
+        tick(120);
+        open("q_adoor");
+        EXPECT_EQ(key("puzzle_q_adoor_gear1"), "TRUE");  // the first two stayed in
+        ASSERT_TRUE(drag_item_at("gear3", 490, 230));
+        tick();
+        wheel(0);  // the code is not known yet
+        EXPECT_EQ(lev.mes_loc, "lobby_q_adoor2");
+        EXPECT_EQ(wheels(), "000000");
+        EXPECT_EQ(lev.skip_pos, 0);
+
+        game_hooks.diary_addpage("q_anna1");
+        tick();
+        EXPECT_GT(lev.skip_pos, 0);  // now the skip may charge
+        wheel(4, 7);                 // 0 .. 6, then round to 0
+        EXPECT_EQ(wheels(), "000000");
+        wheel(0, 4);
+        press_button();  // a wrong code: nothing happens
+        EXPECT_EQ(ikey("puzzle_q_adoor_t_post"), 0);
+        const int code[6] = {4, 1, 3, 5, 6, 2};
+        for (int k = 1; k < 6; k++) wheel(k, code[k]);
+        EXPECT_EQ(wheels(), "413562");
+        shot("adoor_code");
+        leave();
+        open("q_adoor");
+        EXPECT_EQ(wheels(), "413562");
+        press_button();
+        EXPECT_EQ(ikey("puzzle_q_adoor_t_post"), 1);
+        tick(20);
+        wheel(0);  // the sequence runs: the wheels no longer turn
+        EXPECT_EQ(wheels(), "413562");
+        ASSERT_TRUE(tick_until([] { return !shown("wnd_puzzle"); }, 700));
+        EXPECT_FALSE(any_key("puzzle_q_adoor_"));
+        const int door = lev.is_item("q_attic");
+        ASSERT_GE(door, 0);
+        EXPECT_EQ(lev.items[door].state, state_area);
+        EXPECT_GE(lev.is_item("q_way"), 0);
+        EXPECT_EQ(lev.mes_loc, "lobby_q_attic");
+        EXPECT_TRUE(task_is("task_sroom", "main"));
+      },
+      story()));
+}
+
+TEST(ManorPuzzles, AtticLockSkippedOnceTheCodeIsKnownAndDeafToAForgedUnlocking) {
+  ASSERT_TRUE(run(
+      [] {
+        enter("lobby");
+        for (const char* g : {"gear1", "gear2", "gear3"}) set_key(std::string("puzzle_q_adoor_") + g, "TRUE");
+        set_key("puzzle_q_adoor_n0", "9");        // no such digit: the wheel stops at 6
+        set_key("puzzle_q_adoor_t_post", "900");  // an unlocking with the wrong code
+        open("q_adoor");
+        EXPECT_EQ(key("puzzle_q_adoor_n0"), "6");
+        EXPECT_EQ(ikey("puzzle_q_adoor_t_post"), 0);
+        EXPECT_EQ(lev.skip_pos, 0);  // no page, no skip
+        game_hooks.diary_addpage("q_anna1");
+        skip();
+        EXPECT_GE(lev.is_item("q_attic"), 0);
+        EXPECT_FALSE(any_key("puzzle_q_adoor_"));
       },
       story()));
 }
