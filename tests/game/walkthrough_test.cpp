@@ -8,7 +8,7 @@
 //   - Play through the intro film: until it ships the test sets the location to "house" first.
 //   - The guided first start (post-box close-up, pliers search): the instructions are declined and
 //     the same two steps are played by hand.
-//   - Puzzles: steps 7 (and through it 8, 10, 14, 15 and everything behind the front door).
+//   - Puzzles: step 26, the sun dial (and through it everything from the cellar on: 27-55).
 //   - The balloon flight and the arrival on the beach.
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ini.h"
 #include "engine/media/texture.h"
 #include "game/framework/player.h"
 #include "game/framework/resources.h"
@@ -265,6 +266,28 @@ bool photograph(const std::string& ghost) {
   return has_page(ghost);
 }
 
+// A value the game keeps in the player's record, as "" when it has none.
+std::string saved(const std::string& key) { return ini_readkeystr(player_datasection(), key); }
+
+// Opens a puzzle by a click on its object in the scene.
+bool open_puzzle(const std::string& object) {
+  if (!click_object(object)) return false;
+  tick();
+  if (!shown("wnd_puzzle") || lev.puz_name != object) {
+    ADD_FAILURE() << "open_puzzle: a click on \"" << object << "\" did not open it";
+    return false;
+  }
+  tick();
+  return true;
+}
+
+// A click on one half of a zone of the stone rings (1 = inner .. 4 = outer; side -1 left, 1 right).
+void ring(int zone, int side) {
+  static const float radius[] = {0, 33, 91, 141, 196};
+  click_at(400 + side * radius[zone], 240);
+  tick();
+}
+
 // Waits for the inventory to settle (items flying in from a close-up or a search).
 void settle() {
   tick_until([] {
@@ -337,11 +360,43 @@ TEST(Walkthrough, ChapterOneTheManor) {
         ASSERT_TRUE(walk_to("backyard"));
         ASSERT_TRUE(search("q_broom"));
 
+        // 7: the stone rings: the broom sweeps the leaves, three turns line the rings up, the horseshoe.
+        ASSERT_TRUE(open_puzzle("q_circles"));
+        ASSERT_TRUE(drag_item_at("broom", 300, 200));
+        for (int pass = 0; pass < 12 && saved("puzzle_q_circles_noleaves") != "TRUE"; pass++)
+          for (int y = 120; y <= 360 && saved("puzzle_q_circles_noleaves") != "TRUE"; y += 8)
+            for (int x = 220; x <= 580; x += 8) {
+              move((float)x, (float)y);
+              tick();
+            }
+        ASSERT_EQ(saved("puzzle_q_circles_noleaves"), "TRUE") << "the broom left leaves on the rings";
+        tick();
+        EXPECT_FALSE(has("broom"));
+        // From the rings' start: the third zone's left half once, the first's four times, the second's twice.
+        ring(3, -1);
+        for (int i = 0; i < 4; i++) ring(1, -1);
+        for (int i = 0; i < 2; i++) ring(2, -1);
+        tick(900);  // the rings settle and glow
+        ASSERT_TRUE(shown("wnd_puzzle"));
+        click_at(396, 237);  // the horseshoe in the middle
+        tick();
+        EXPECT_FALSE(shown("wnd_puzzle"));
+        settle();
+        ASSERT_TRUE(has("horseshoe"));
+
+        // 8: the horseshoe mends the mechanism of the lever.
+        ASSERT_TRUE(use("horseshoe", "q_mech"));
+        EXPECT_EQ(state_of("q_mech1"), state_inactive);
+
         // 9: the generator burns the firewood.
         ASSERT_TRUE(use("firewood", "q_generator"));
         EXPECT_FALSE(has("firewood"));
         EXPECT_EQ(state_of("q_generator1"), state_inactive);
         EXPECT_EQ(state_of("q_lever2"), state_inactive);
+
+        // 10: the lever's close-up: all four buttons on, the arrow swings, the magnet drops.
+        ASSERT_TRUE(closeup("q_lever", {{"", 212, 168}, {"", 248, 168}, {"", 148, 168}, {"", 112, 168, 101}}));
+        ASSERT_TRUE(take("q_magnet"));
 
         // 11, 12: the ladder at the stable and the oil can by the generator.
         ASSERT_TRUE(take("q_ladder"));
@@ -364,8 +419,20 @@ TEST(Walkthrough, ChapterOneTheManor) {
         EXPECT_FALSE(shown("wnd_qhint"));
         EXPECT_EQ(lev.inv_sel(), -1) << "the oil can went back to its slot";
 
-        // 16: the ladder against the oak brings its branch in reach.
+        // 14: the magnet fishes the door key out of the cellar window's frame.
         ASSERT_TRUE(walk_to("house"));
+        ASSERT_TRUE(closeup("q_frame", {{"magnet", 196, 298}}));
+        settle();
+        ASSERT_TRUE(has("door_key"));
+
+        // 15: the key in the front door (the diary is the player's, so the house lets them in).
+        ASSERT_TRUE(closeup("q_door", {{"door_key", 315, 145, 130}}));
+        // Milestone: the front door is open.
+        EXPECT_EQ(state_of("q_lobby"), state_area);
+        EXPECT_EQ(state_of("q_door2"), state_inactive);
+        EXPECT_FALSE(has("door_key"));
+
+        // 16: the ladder against the oak brings its branch in reach.
         ASSERT_TRUE(use("ladder", "q_tree"));
         EXPECT_FALSE(has("ladder"));
         EXPECT_EQ(state_of("q_tree1"), state_static);
@@ -377,10 +444,46 @@ TEST(Walkthrough, ChapterOneTheManor) {
         EXPECT_FALSE(has("scissors"));
         EXPECT_LT(lev.is_item("q_tree1"), 0);
 
-        // What the player has now, and the yard as they left it.
-        EXPECT_EQ(inventory(), "brick, broom, oiler, branch");
-        ASSERT_TRUE(walk_to("backyard"));
-        EXPECT_EQ(state_of("q_generator1"), state_inactive) << "the backyard forgot the running generator";
+        // 18: the hall's light switch; the guest room's door shows.
+        ASSERT_TRUE(walk_to("lobby"));
+        ASSERT_TRUE(closeup("q_switch", {{"", 155, 110}}));
+        EXPECT_EQ(state_of("q_switch1"), state_inactive);
+        EXPECT_EQ(state_of("q_guestroom"), state_area);
+
+        // 19, 20: a gear on the floor and the sweater on the banister.
+        ASSERT_TRUE(take("q_gear3"));
+        ASSERT_TRUE(take("q_sweater"));
+
+        // 21-23: the guest room's lantern, fly swatter and the brass knob of the chest of drawers.
+        ASSERT_TRUE(walk_to("guestroom"));
+        ASSERT_TRUE(take("q_lantern"));
+        ASSERT_TRUE(take("q_swatter"));
+        ASSERT_TRUE(closeup("q_knob", {{"", 261, 87}}));
+        settle();
+        ASSERT_TRUE(has("knob"));
+
+        // 24: the first gear's search in the wardrobe.
+        ASSERT_TRUE(search("q_gear1"));
+
+        // 25: four blows of the brick crack the mirror; behind it waits the sun dial.
+        ASSERT_TRUE(use("brick", "q_mirror"));
+        for (const char* stage : {"q_crack1", "q_crack2", "q_crack3"}) {
+          ASSERT_TRUE(click_object(stage)) << "the brick stays in hand";
+          tick(2);
+        }
+        EXPECT_FALSE(has("brick"));
+        EXPECT_EQ(state_of("q_solar"), state_puzzle);
+
+        // 29, 30: the oil can frees the hall's tap, the lantern is filled there.
+        ASSERT_TRUE(walk_to("lobby"));
+        ASSERT_TRUE(closeup("q_tap", {{"oiler", 97, 106}, {"lantern", 97, 106}}));
+        settle();
+        EXPECT_FALSE(has("oiler"));
+        EXPECT_FALSE(has("lantern"));
+        EXPECT_TRUE(has("filled_lantern"));
+
+        // What the player has now.
+        EXPECT_EQ(inventory(), "branch, gear3, sweater, swatter, knob, gear1, filled_lantern");
       },
       o));
 }
