@@ -147,11 +147,12 @@ TEST(ShippedSearches, Screenshots) {
             for (int i = lev.count - 1; i >= 0; i--)
               if (lev.items[i].state == "hobject" && lev.items[i].name != entrance) lev.del_item(i);
             if (lev.is_item(entrance) < 0) lev.add_item(entrance, 400, 300, "hobject");
+            lev.items[lev.is_item(entrance)].state = "hobject";  // not the close-up of the same name
             lev.del_item(lev.is_item("q_dark"));  // the cellar is lit
             ASSERT_TRUE(tick_until([] { return salpha == 0 && lev.talpha == 0; }, 300));
             ASSERT_TRUE(click_object(entrance));
             tick();
-            ASSERT_TRUE(shown("wnd_ho"));
+            ASSERT_TRUE(shown("wnd_ho")) << l << " " << entrance << " mes=" << lev.mes_loc << " inv_sel=" << lev.inv_sel();
             ASSERT_TRUE(tick_until([] { return salpha == 0; }, 300));
             tick(40);
             frame(shot("ho_" + l + "_" + std::to_string(p / 12) + ".png"));
