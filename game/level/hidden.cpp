@@ -19,6 +19,7 @@
 #include "game/framework/batch.h"
 #include "game/framework/gui.h"
 #include "game/framework/helpers.h"
+#include "game/framework/hooks.h"
 #include "game/framework/locfile.h"
 #include "game/framework/player.h"
 #include "game/framework/resources.h"
@@ -102,6 +103,22 @@ bool names_too_many(const std::string& text) {
   while (j < text.size() && text[j] >= '0' && text[j] <= '9') j++;
   if (j == i) return false;  // the parser has its own word on that
   return j - i > 4 || std::atoi(text.substr(i, j - i).c_str()) > imax + 1;
+}
+
+// Writes the screen to the player's copy. A copy that cannot be written costs this visit's finds,
+// never the game: the failure is logged and the profile is saved all the same.
+void save_search(tlevel& l) {
+  try {
+    l.save_ho(false);
+    return;
+  } catch (const std::exception& e) {
+    log_add(std::string("Search progress not saved: ") + e.what());
+  }
+  try {
+    game_hooks.profile_save();
+  } catch (const std::exception& e) {
+    log_add(std::string("Profile not saved: ") + e.what());
+  }
 }
 
 // Back to the scene from the screen.
@@ -418,7 +435,7 @@ void tlevel::proc_ho() {
   if (inrect(true, 120, 530, 560, 70)) {
     cstate = walk_down;
     if (click) {
-      save_ho(false);
+      save_search(*this);
       back_to_scene(*this);
       return;
     }
@@ -449,7 +466,7 @@ void tlevel::ho_complete() {
     filecopy(scene_path(name, true), scene_path(name, false));
   } catch (const std::exception& e) {
     log_add(std::string("Scene file not restored after the search: ") + e.what());
-    save_ho(false);
+    save_search(*this);
   }
   back_to_scene(*this);
   sfx.play("ho_end");

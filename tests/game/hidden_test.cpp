@@ -437,3 +437,38 @@ TEST(HiddenObjects, AnUnknownStateIsFoundAgain) {
       },
       fixture(scene)));
 }
+
+// A player's scene copy that cannot be written (here a folder stands in its place) costs this
+// visit's finds, not the game: leaving and finishing both go back to the scene with a log line.
+TEST(HiddenObjects, AnUnwritableSceneCopyStillLetsThePlayerOut) {
+  const std::string user = tempdir("hiddenuser");
+  ASSERT_TRUE(run(
+      [&] {
+        enter_cellar();
+        enter_search("q_gear2");
+        find("cup");
+        fs::remove(player_scene(user));
+        fs::create_directories(player_scene(user) + "/blocked");
+        log_quiet(false);
+        testing::internal::CaptureStderr();
+        leave();
+        const std::string log = testing::internal::GetCapturedStderr();
+        log_quiet(true);
+        EXPECT_NE(log.find("not saved"), std::string::npos) << log;
+        EXPECT_EQ(lev.name, "cellar");
+
+        // Back in: the copy is missing, so the search starts over from the master.
+        fs::remove_all(player_scene(user));
+        ASSERT_TRUE(tick_until([] { return salpha == 0; }, 300));
+        enter_search("q_gear2");
+        EXPECT_EQ(obj("cup").state, "item");
+        for (int k = 0; k < 10; k++) find(block0[k]);
+        fs::remove(player_scene(user));
+        fs::create_directories(player_scene(user) + "/blocked");
+        find(block0[10]);
+        ASSERT_TRUE(tick_until([] { return shown("wnd_popup"); }, 1000));
+        EXPECT_GE(lev.is_inv_item("gear2"), 0);
+        EXPECT_LT(lev.is_item("q_gear2"), 0);
+      },
+      fixture("", user)));
+}
