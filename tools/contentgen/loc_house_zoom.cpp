@@ -205,17 +205,18 @@ void paint_post2(canvas& c) {
   // The box's floor running back into the dark.
   poly(cr, {{51, 234}, {148, 234}, {136, 200}, {63, 200}});
   fill(cr, rgba{0.16, 0.15, 0.14, 1});
-  // The diary: a red leather book with a gold star, its page edges towards us.
-  poly(cr, {{66, 210}, {134, 210}, {140, 226}, {60, 226}});
+  // The diary: a red leather book standing against the back of the box, where the hand reaches
+  // in (68..146 x 118..206), its page edges to the right.
+  poly(cr, {{74, 146}, {122, 142}, {126, 204}, {70, 206}});
   fill_fn(cr, [&](double x, double y) {
     noise2 n{s};
-    return shade(rgba{0.55, 0.13, 0.10, 1}, (0.8 + 0.3 * (226 - y) / 16) * (0.9 + 0.2 * n.fbm(x / 3, y / 3, 2)));
+    return shade(rgba{0.55, 0.13, 0.10, 1}, (0.75 + 0.35 * (y - 142) / 64) * (0.9 + 0.2 * n.fbm(x / 3, y / 3, 2)));
   });
-  poly(cr, {{60, 226}, {140, 226}, {140, 232}, {60, 232}});
+  poly(cr, {{122, 142}, {129, 147}, {132, 202}, {126, 204}});
   fill_fn(cr, [&](double x, double y) { return std::fmod(y, 1.6) < 0.7 ? rgba{0.80, 0.72, 0.56, 1} : rgba{0.95, 0.89, 0.74, 1}; });
-  path_star(cr, 100, 218, 7, 2.6, 4, -90);
+  path_star(cr, 98, 172, 9, 3.4, 4, -90);
   fill(cr, rgba{0.95, 0.78, 0.36, 1});
-  cairo_move_to(cr, 66, 211), cairo_line_to(cr, 134, 211);
+  cairo_move_to(cr, 75, 148), cairo_line_to(cr, 121, 144);
   set_source(cr, rgba{0.9, 0.6, 0.4, 0.5});
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
