@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -202,6 +203,18 @@ bool arrive(const closeup& c) {
   return tick_until([] { return salpha == 0 && lev.talpha == 0; }, 300);
 }
 
+// With $GHOSTLIGHT_SHOTS set, the screen before each step is written there as
+// "closeup_<spot>_<step>.png", and the point that step clicks is listed in "closeup_points.txt"
+// ("<spot> <step> <x> <y> <left> <top>"), for looking at by eye whether each hotspot is on its drawn thing.
+void shot(const std::string& spot, size_t n, float x, float y) {
+  const char* dir = std::getenv("GHOSTLIGHT_SHOTS");
+  if (!dir || !*dir) return;
+  tick();  // the batch holds what the last tick drew, before that tick's click took effect
+  frame(std::string(dir) + "/closeup_" + spot + "_" + std::to_string(n) + ".png");
+  std::ofstream(std::string(dir) + "/closeup_points.txt", std::ios::app)
+      << spot << " " << n << " " << x << " " << y << " " << lev.zoomin_x << " " << lev.zoomin_y << "\n";
+}
+
 void play(const closeup& c) {
   ASSERT_TRUE(arrive(c));
   ASSERT_TRUE(open_spot(c.spot));
@@ -219,6 +232,7 @@ void play(const closeup& c) {
     }
     lev.mes_loc.clear();
     const float x = lev.zoomin_x + s.dx, y = lev.zoomin_y + s.dy;
+    shot(c.spot, n + 1, x, y);
     if (*s.carry) {
       ASSERT_TRUE(drag_item_at(s.carry, x, y));
     } else {
@@ -409,6 +423,17 @@ const closeup closeups[] = {
      "", "-q_door q_lobby=area q_door2=inactive"},
 };
 
+// The player's copy of a location after a restart: the fade over, the carried items in the strip.
+bool back_at(const std::string& location) {
+  return start_location(location) && tick_until([] { return salpha == 0 && lev.talpha == 0; }, 300);
+}
+
+void press_button(int k, bool in) {
+  constexpr float bx[4] = {94, 130, 194, 230};
+  click_at(lev.zoomin_x + bx[k] + 18, lev.zoomin_y + (in ? 218 : 168));
+  tick();
+}
+
 void PrintTo(const closeup& c, std::ostream* os) { *os << c.location << "/" << c.spot; }
 
 class CloseUps : public testing::TestWithParam<closeup> {};
@@ -419,5 +444,156 @@ TEST_P(CloseUps, PlayedToTheEnd) {
 
 INSTANTIATE_TEST_SUITE_P(Story, CloseUps, testing::ValuesIn(closeups),
                          [](const testing::TestParamInfo<closeup>& i) { return std::string(i.param.spot); });
+
+// Three dents, two pulled out, the game quit: after the restart the third is all that is left, and
+// the pliers are still needed for it.
+TEST(CloseUp, PostBoxKeepsItsDentsAcrossARestart) {
+  const std::string user = tempdir("pboxuser");
+  ASSERT_TRUE(run(
+      [] {
+        ASSERT_TRUE(arrive({"house", "q_pbox", "", "pliers", {}, "", ""}));
+        ASSERT_TRUE(open_spot("q_pbox"));
+        for (int i = 0; i < 2; i++) {
+          ASSERT_TRUE(drag_item_at("pliers", lev.zoomin_x + 107, lev.zoomin_y + 162));
+          drop_carried();  // the pliers stay in the hand after each pull
+        }
+        EXPECT_EQ(saved_keys("q_pbox"), "d1=TRUE d2=TRUE d3=FALSE op=FALSE");
+      },
+      closeup_options(user)));
+  ASSERT_TRUE(run(
+      [] {
+        ASSERT_TRUE(back_at("house"));
+        ASSERT_TRUE(open_spot("q_pbox"));
+        EXPECT_EQ(saved_keys("q_pbox"), "d1=TRUE d2=TRUE d3=FALSE op=FALSE");
+        ASSERT_TRUE(drag_item_at("pliers", lev.zoomin_x + 107, lev.zoomin_y + 162));
+        EXPECT_EQ(saved_keys("q_pbox"), "d1=TRUE d2=TRUE d3=TRUE op=FALSE");
+        EXPECT_LT(lev.is_inv_item("pliers"), 0) << "the last dent uses the pliers up";
+      },
+      closeup_options(user)));
+}
+
+// A hand-edited profile: numbers outside a close-up's range are pulled into it on opening, and the
+// close-up plays on from there.
+TEST(CloseUp, EditedSavedValuesAreClampedIntoRange) {
+  struct edit {
+    const char* location;
+    const char* spot;
+    const char* keys;      // "variable=value ..." written before opening
+    const char* expected;  // the saved keys after the first tick
+  };
+  const edit edits[] = {
+      {"lobby", "q_tap", "used=7", "used=2"},
+      {"lobby", "q_tap", "used=-4", "used=0"},
+      {"sroom", "q_eye1", "s1=9999 s2=-1 s3=abc s4=0 open=maybe", "s1=360 s2=0 s3=0 s4=0 open=FALSE"},
+      {"house", "q_door", "ly=-30", "ly=0"},
+  };
+  for (const edit& e : edits) {
+    SCOPED_TRACE(std::string(e.spot) + " " + e.keys);
+    ASSERT_TRUE(run(
+        [&] {
+          ASSERT_TRUE(arrive({e.location, e.spot, e.location == std::string("lobby") ? lobby_lit : "", "", {}, "", ""}));
+          for (const std::string& kv : words(e.keys)) {
+            const size_t eq = kv.find('=');
+            ini_writekeystr(player_datasection(), "zoomin_" + std::string(e.spot) + "_" + kv.substr(0, eq), kv.substr(eq + 1));
+          }
+          ASSERT_TRUE(open_spot(e.spot));
+          EXPECT_EQ(saved_keys(e.spot), e.expected);
+        },
+        closeup_options()));
+  }
+}
+
+// The lever's buttons: each press flips its button and knocks another out (2 knocks out 1, 3 knocks
+// out 4, 4 knocks out 2). The lock gives only when all four stay in for more than a second.
+TEST(CloseUp, LeverOpensOnlyWithAllFourButtonsInForOverASecond) {
+  struct order {
+    const char* presses;  // buttons 1..4; "1^" presses button 1 while it is in (it comes out)
+    bool opens;
+  };
+  const order orders[] = {
+      {"1 2 3 4", false},          // 2 knocks 1 out, 4 knocks 2 out
+      {"4 3 2 1", false},          // 3 knocks 4 out
+      {"3 4 2 1", true},
+      {"2 1 3 4 2 1", true},       // 4 knocked 2 out, 2 knocked 1 out: both pressed again
+      {"3 4 2 1 1^ 1", true},      // 1 let out and pushed in again
+  };
+  for (const order& o : orders) {
+    SCOPED_TRACE(o.presses);
+    ASSERT_TRUE(run(
+        [&] {
+          ASSERT_TRUE(arrive({"backyard", "q_lever",
+                              "-q_generator; q_generator1 620 420 inactive; -q_mech; q_mech1 410 300 inactive", "", {}, "", ""}));
+          ASSERT_TRUE(open_spot("q_lever"));
+          for (const std::string& p : words(o.presses)) press_button(p[0] - '1', p.size() > 1);
+          tick(90);
+          EXPECT_TRUE(shown("wnd_zoomin")) << "not before a second";
+          tick(20);
+          EXPECT_EQ(!shown("wnd_zoomin"), o.opens);
+          EXPECT_EQ(lev.is_item("q_magnet") >= 0, o.opens);
+          EXPECT_EQ(lev.is_item("q_mech1") < 0, o.opens);
+        },
+        closeup_options()));
+  }
+}
+
+// Without the coil in the machine the current sparks off: a remark, the close-up shuts, nothing is
+// won, and the next opening starts with every button out. Without power the box only says so.
+TEST(CloseUp, LeverWithoutTheCoilOrWithoutPower) {
+  ASSERT_TRUE(run(
+      [] {
+        ASSERT_TRUE(arrive({"backyard", "q_lever", "-q_generator; q_generator1 620 420 inactive", "", {}, "", ""}));
+        ASSERT_TRUE(open_spot("q_lever"));
+        for (int k : {2, 3, 1, 0}) press_button(k, false);
+        lev.mes_loc.clear();
+        tick(110);
+        EXPECT_FALSE(shown("wnd_zoomin"));
+        EXPECT_EQ(lev.mes_loc, "backyard_q_lever2");
+        EXPECT_EQ(lev.items[lev.is_item("q_lever")].state, state_zoomin);
+        ASSERT_TRUE(open_spot("q_lever"));
+        press_button(0, false);  // out again after the reopening: this press pushes it in
+        tick(150);
+        EXPECT_TRUE(shown("wnd_zoomin"));
+
+        lev.del_item(lev.is_item("q_generator1"));
+        close_closeup();
+        ASSERT_TRUE(open_spot("q_lever"));
+        lev.mes_loc.clear();
+        press_button(0, false);
+        EXPECT_EQ(lev.mes_loc, "backyard_q_lever");
+      },
+      closeup_options()));
+}
+
+// The chandelier lets its ghost out on the first look only, even after a restart; taking the clock
+// hands forgets that it was seen.
+TEST(CloseUp, ChandelierGhostAppearsOnTheFirstLookOnly) {
+  const std::string user = tempdir("chanduser");
+  ASSERT_TRUE(run(
+      [] {
+        ASSERT_TRUE(arrive({"attic", "q_chand", "-q_hive; q_hive2 650 110 inactive", "", {}, "", ""}));
+        const titem chand = lev.items[lev.is_item("q_chand")];
+        ASSERT_TRUE(open_spot("q_chand"));
+        const int t = lev.is_item("q_time");
+        ASSERT_GE(t, 0);
+        EXPECT_EQ(lev.items[t].state, state_ghost_catch);
+        EXPECT_EQ(lev.items[t].x, chand.x);
+        EXPECT_EQ(lev.items[t].y, chand.y);
+        EXPECT_EQ(saved_keys("q_chand"), "started=TRUE");
+        close_closeup();
+        lev.del_item(t);  // caught
+      },
+      closeup_options(user)));
+  ASSERT_TRUE(run(
+      [] {
+        ASSERT_TRUE(back_at("attic"));
+        ASSERT_TRUE(open_spot("q_chand"));
+        EXPECT_LT(lev.is_item("q_time"), 0) << "the ghost came out once";
+        click_at(lev.zoomin_x + 140, lev.zoomin_y + 145);
+        tick();
+        EXPECT_GE(lev.is_inv_item("clock_hands"), 0);
+        EXPECT_EQ(saved_keys("q_chand"), "");
+      },
+      closeup_options(user)));
+}
 
 }  // namespace
