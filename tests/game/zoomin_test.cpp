@@ -11,10 +11,13 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/ini.h"
 #include "game/framework/batch.h"
+#include "game/framework/gui.h"
+#include "game/framework/hooks.h"
 #include "game/framework/player.h"
 #include "game/framework/resources.h"
 #include "game/framework/tickstate.h"
@@ -594,6 +597,38 @@ TEST(CloseUp, ChandelierGhostAppearsOnTheFirstLookOnly) {
         EXPECT_EQ(saved_keys("q_chand"), "");
       },
       closeup_options(user)));
+}
+
+// The diary opened over a close-up takes every click: no hotspot answers and the close-up stays
+// open; the inventory strip never closes it either.
+TEST(CloseUp, DiaryOverACloseUpTakesEveryClick) {
+  ASSERT_TRUE(run(
+      [] {
+        ASSERT_TRUE(arrive({"ucave", "q_skeleton", "", "", {}, "", ""}));
+        ASSERT_TRUE(open_spot("q_skeleton"));
+        click_at(400, 560);
+        tick();
+        EXPECT_TRUE(shown("wnd_zoomin")) << "a click on the strip";
+        diary_pages[1] = "default";  // the diary as the post box gives it
+        diary_page = 1;
+        diary_enabled = true;
+        game_hooks.diary_open();
+        tick();
+        ASSERT_TRUE(shown("wnd_diary"));
+        lev.mes_loc.clear();
+        for (auto [x, y] : {std::pair{lev.zoomin_x + 221, lev.zoomin_y + 175}, std::pair{5.0f, 5.0f}}) {
+          click_at(x, y);
+          tick();
+        }
+        EXPECT_EQ(lev.mes_loc, "");
+        EXPECT_TRUE(shown("wnd_zoomin"));
+        ui_show("wnd_diary", false);
+        tick();
+        click_at(lev.zoomin_x + 221, lev.zoomin_y + 175);
+        tick();
+        EXPECT_EQ(lev.mes_loc, "ucave_q_skeleton1");
+      },
+      closeup_options()));
 }
 
 }  // namespace
