@@ -47,6 +47,12 @@ bool tminigame_ctx::released(float dx, float dy, float hw, float hh, tcstate c) 
   return over(dx, dy, hw, hh, c) && mouse_up(M_BLEFT);
 }
 
+bool tminigame_ctx::near(float dx, float dy, float r, tcstate c) const {
+  if (ctrl_block || dist((float)mouse_x(), (float)mouse_y(), x + dx, y + dy) >= r) return false;
+  cstate = c;
+  return true;
+}
+
 std::string tminigame_ctx::held() const {
   const int i = lev.inv_sel();
   return i >= 0 && i < lev.icount ? lev.inv[i].name : std::string();

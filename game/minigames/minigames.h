@@ -35,6 +35,9 @@ struct tminigame_ctx {
   // The left button was clicked (released) on the hotspot in this tick.
   bool clicked(float dx, float dy, float hw, float hh, tcstate c = hand) const;
   bool released(float dx, float dy, float hw, float hh, tcstate c = hand) const;
+  // The mouse is within r of the point (dx, dy), relative to (x, y), its centre included; the
+  // cursor becomes c.
+  bool near(float dx, float dy, float r, tcstate c = hand) const;
   // The name of the carried inventory entry; "" for the bare hand.
   std::string held() const;
   // Gives an inventory item, flying in from the scene object that opened the script.
@@ -106,6 +109,7 @@ extern const tzoomin_script zoomin_q_skeleton, zoomin_q_lever, zoomin_q_snake,
     zoomin_q_knob, zoomin_q_frame, zoomin_q_brothers, zoomin_q_head, zoomin_q_door;
 extern const tpuzzle_script puzzle_q_circles;  // stone rings, backyard
 extern const tpuzzle_script puzzle_q_adoor;    // attic door lock, lobby
+extern const tpuzzle_script puzzle_q_sound;    // sound wave, beach
 
 // Every close-up's and puzzle's program-lifetime variables back to their start values.
 void minigames_reset();
