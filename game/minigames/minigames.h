@@ -110,6 +110,7 @@ extern const tzoomin_script zoomin_q_skeleton, zoomin_q_lever, zoomin_q_snake,
 extern const tpuzzle_script puzzle_q_circles;  // stone rings, backyard
 extern const tpuzzle_script puzzle_q_adoor;    // attic door lock, lobby
 extern const tpuzzle_script puzzle_q_sound;    // sound wave, beach
+extern const tpuzzle_script puzzle_q_statue;   // statue, jungle
 
 // Every close-up's and puzzle's program-lifetime variables back to their start values.
 void minigames_reset();
