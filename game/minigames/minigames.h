@@ -113,6 +113,7 @@ extern const tpuzzle_script puzzle_q_sound;    // sound wave, beach
 extern const tpuzzle_script puzzle_q_statue;   // statue, jungle
 extern const tpuzzle_script puzzle_q_potion;   // potion kitchen, otherside
 extern const tpuzzle_script puzzle_q_fish;     // fishing line, bay
+extern const tpuzzle_script puzzle_q_final;    // seal sequence, heart
 
 // Every close-up's and puzzle's program-lifetime variables back to their start values.
 void minigames_reset();
