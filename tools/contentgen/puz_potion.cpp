@@ -107,7 +107,7 @@ void paint_bg(canvas& c) {
   path_smooth(cr, {{-10, -10}, {560, -10}, {560, 24}, {470, 34}, {380, 20}, {300, 30}, {200, 18}, {100, 30}, {-10, 20}}, true);
   fill_shader(p, cliff_shader(0x9702, {col("#6a6460"), col("#141214")}, LAMP, 40, 0.3));
   // Top shelf with brackets (the match box lies on it), the ledge for the plate, the worktop.
-  plank(p, 130, 90, 250, 90, 10, PLANK, RIM, 0x9710);
+  plank(p, 130, 80, 250, 80, 10, PLANK, RIM, 0x9710);
   plank(p, 375, 238, 545, 238, 12, PLANK, RIM, 0x9711);
   cairo_rectangle(cr, 0, 286, 232, 20);
   plank_fill(p, 0x9712, 0, 0.9);
@@ -133,6 +133,12 @@ void paint_bg(canvas& c) {
   plank_fill(p, 0x9730, 0, 0.55);
   cairo_rectangle(cr, 0, 388, 550, 12);
   plank_fill(p, 0x9731, 0, 0.4);
+  // A low crate-top for the bulb to stand on.
+  cairo_rectangle(cr, 168, 364, 112, 36);
+  plank_fill(p, 0x9734, 0, 0.7);
+  cairo_rectangle(cr, 168, 364, 112, 2);
+  set_source(cr, col("#ffd8a0", 0.3));
+  cairo_fill(cr);
   cairo_save(cr);
   cairo_translate(cr, CX, 318);
   cairo_scale(cr, 1, 0.3);
