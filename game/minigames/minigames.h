@@ -90,14 +90,25 @@ struct tpuzzle_script {
   void (*run)(tpuzzle_ctx& p);      // one tick, drawn over the background "p_<name>"
   void (*reset)();                  // program-lifetime variables to their start values (or null)
   std::span<const tbinding> saved;  // keys "puzzle_<name>_<variable>"
-  void (*effects)();                // what solving it changes in the world (or null)
+  void (*effects)();                // what solving it changes in the world (null: its row in
+                                    // the success-effects table below)
   bool no_started = false;          // keeps no "started" key
   bool no_t_post = false;           // keeps no "t_post" key
+};
+
+// A row of the success-effects table: what solving a puzzle changes in the world, for a puzzle
+// whose script row carries no effects of its own, or whose script is not built yet (such a puzzle
+// shows its background and can only be skipped). Applied whether it was played or skipped. A script
+// that brings its effects in its own row takes its row out of this table.
+struct tpuzzle_effects {
+  const char* name;  // the puzzle ("q_cool")
+  void (*apply)();   // run once on completion; lev.puz_num is the puzzle's scene object
 };
 
 // The tables, looked up by the name of the opening scene object. Tests may append fixture rows.
 extern std::vector<const tzoomin_script*> zoomin_scripts;
 extern std::vector<const tpuzzle_script*> puzzle_scripts;
+extern std::vector<tpuzzle_effects> puzzle_effects;
 
 // The rows of the game's scripts, one per zoomin_<object>.cpp / puzzle_<object>.cpp (declared here
 // so that each file's `const` row is seen by the table): extern const tzoomin_script zoomin_q_x;
@@ -115,6 +126,8 @@ extern const tpuzzle_script puzzle_q_potion;   // potion kitchen, otherside
 extern const tpuzzle_script puzzle_q_fish;     // fishing line, bay
 extern const tpuzzle_script puzzle_q_final;    // seal sequence, heart
 
+// Applies the success-effects table's row of that name (nothing for a name without a row).
+void puzzle_success(const std::string& name);
 // Every close-up's and puzzle's program-lifetime variables back to their start values.
 void minigames_reset();
 // onproc of "wnd_zoomin": outside clicks close it; the picture, its frame, then the script.

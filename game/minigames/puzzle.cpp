@@ -1,4 +1,5 @@
 // The puzzle frame and the puzzle table. See minigames.h.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -120,7 +121,8 @@ void tlevel::proc_puzzle() {
   const bool t_post_kept = !(s && s->no_t_post);
   if (s) {
     bind_read(section, prefix, s->saved);
-    if (t_post_kept) p.t_post = ini_readkeyint(section, prefix + "t_post");
+    // A negative count from an edited profile would hold the celebration off for ever.
+    if (t_post_kept) p.t_post = std::max(ini_readkeyint(section, prefix + "t_post"), 0);
     s->run(p);
   }
   ps_puz.proc();
@@ -130,12 +132,15 @@ void tlevel::proc_puzzle() {
   }
   ini_writekeyint(section, prefix + "skip", (int)std::nearbyint(skip_pos * 100));
   complete = complete || p.complete;
+  // The dome performs its own skip; until its script is there, its skip completes as any other.
+  if (skip_custom && !s) complete = true;
 
   // The developer shortcut of the solver's profile.
   if (opt_player == solver && key_press(K_S)) complete = true;
   if (complete) {
     bind_delete(section, prefix);  // a later puzzle of this name starts afresh
     if (s && s->effects) s->effects();
+    else puzzle_success(puz_name);
     ui_show("wnd_puzzle", false);
     sfx.play("ui_window_close");
   }
