@@ -302,4 +302,152 @@ TEST(ManorPuzzles, AtticLockSkippedOnceTheCodeIsKnownAndDeafToAForgedUnlocking) 
       story()));
 }
 
+// --- clock dial, secret room ---
+
+const float dial_x = 400, dial_y = 260;  // the dial's centre on screen
+
+int place_n(int i) { return ikey("puzzle_q_dome_cir_n" + std::to_string(i)); }
+int place_side(int i) { return ikey("puzzle_q_dome_cir_l" + std::to_string(i)); }
+int mod12(int v) { return ((v % 12) + 12) % 12; }
+
+// Turns the ring (clicks on the left or right half of its middle) to a turn (mod 12) and waits
+// until it stands still.
+void turn_to(int want) {
+  const int d = mod12(want - ikey("puzzle_q_dome_rotr"));
+  const int dir = d <= 6 ? 1 : -1, steps = d <= 6 ? d : 12 - d;
+  for (int i = 0; i < steps; i++) {
+    click_at(dial_x + 35.0f * dir, dial_y);
+    tick();
+  }
+  tick(16 * steps + 2);
+}
+// ... until place p stands at the left (-1) or right (1) point.
+void bring(int p, int side) { turn_to(side < 0 ? mod12(6 - p) : mod12(-p)); }
+
+void tile_at(int side) {  // the tile standing at a side point of the ring
+  click_at(dial_x + 95.0f * side, dial_y);
+  tick();
+}
+void holder(int side) {
+  click_at(dial_x + 185.0f * side, dial_y);
+  tick();
+}
+
+// Puts every number where a clock has it (with the ring unturned: 12 at place 9), one cycle at a
+// time, pulling tiles out into the holders and putting them back as a player would.
+void order_tiles() {
+  auto target = [](int n) { return mod12(n + 9); };  // the place of number n
+  for (int a = 0; a < 12; a++) {
+    if (target(place_n(a)) == a) continue;
+    bring(a, -1);
+    tile_at(-1);
+    ASSERT_EQ(place_side(a), -1);
+    int s = -1;
+    for (int guard = 0; guard < 13; guard++) {
+      // The tile in holder s is recorded at place a.
+      const int t = target(place_n(a));
+      if (t == a) {
+        bring(a, s);
+        holder(s);
+        ASSERT_EQ(place_side(a), 0);
+        break;
+      }
+      bring(t, -s);
+      tile_at(-s);
+      ASSERT_EQ(place_side(t), -s);
+      bring(t, s);
+      holder(s);
+      ASSERT_EQ(place_side(t), 0);
+      s = -s;
+    }
+  }
+  turn_to(0);  // twelve to the top
+}
+
+TEST(ManorPuzzles, ClockDialOrderedByHandThenTheHandsSetToSixAndNine) {
+  ASSERT_TRUE(run(
+      [] {
+        enter("sroom", {"clock_hands"});
+        open("q_dome");
+        shot("dome_start");
+        ASSERT_TRUE(drag_item_at("clock_hands", dial_x, dial_y));  // too soon: refused, kept
+        EXPECT_EQ(lev.mes_loc, "sroom_q_chands");
+        EXPECT_GE(lev.is_inv_item("clock_hands"), 0);
+        click_at(400, 560);  // back into the strip
+        tick(50);
+
+        // The holders take one tile each; a tile goes back only into the place it can reach.
+        tile_at(-1);
+        EXPECT_EQ(place_side(6), -1);  // 4 stood at the left point
+        bring(5, -1);
+        tile_at(-1);  // the left holder is full
+        EXPECT_EQ(place_side(5), 0);
+        holder(-1);  // place 5 at the left point holds its tile: nothing to put back into
+        EXPECT_EQ(place_side(6), -1);
+        bring(6, -1);
+        holder(-1);
+        EXPECT_EQ(place_side(6), 0);
+        EXPECT_EQ(place_n(6), 4);
+
+        tick(50);
+        leave();
+        open("q_dome");  // the ring stays where it was turned
+        EXPECT_EQ(ikey("puzzle_q_dome_rotr"), 0);
+        order_tiles();
+        for (int i = 0; i < 12; i++) EXPECT_EQ(place_n(i), mod12(i + 2) + 1) << "place " << i;
+        EXPECT_EQ(key("puzzle_q_dome_comp"), "TRUE");
+        EXPECT_EQ(lev.mes_loc, "sroom_q_numbers");
+        EXPECT_FALSE(el("btn_skip")->visible);
+
+        ASSERT_TRUE(drag_item_at("clock_hands", dial_x, dial_y));
+        EXPECT_EQ(key("puzzle_q_dome_chands"), "TRUE");
+        EXPECT_EQ(lev.is_inv_item("clock_hands"), -1);
+        auto press = [](float x, float y, int times) {
+          for (int i = 0; i < times; i++) {
+            click_at(x, y);
+            tick();
+          }
+        };
+        press(518, 378, 5);   // hour to five
+        press(548, 338, 21);  // minute round past eleven to nine
+        EXPECT_EQ(ikey("puzzle_q_dome_sm"), 9);
+        press(518, 378, 1);  // six and nine: solved
+        shot("dome_solved");
+        press(548, 338, 3);  // the hands no longer move
+        EXPECT_EQ(ikey("puzzle_q_dome_sh"), 6);
+        EXPECT_EQ(ikey("puzzle_q_dome_sm"), 9);
+        ASSERT_TRUE(tick_until([] { return !shown("wnd_puzzle"); }, 700));
+        EXPECT_FALSE(any_key("puzzle_q_dome_"));
+        EXPECT_EQ(lev.is_item("q_dome"), -1);
+        EXPECT_GE(lev.is_item("q_dome2"), 0);
+        const int b = lev.is_item("q_balloon");
+        ASSERT_GE(b, 0);
+        EXPECT_EQ(lev.items[b].state, state_item);
+      },
+      story()));
+}
+
+TEST(ManorPuzzles, ClockDialSkipOrdersTheNumbersOnlyAndEditedTilesStartAfresh) {
+  ASSERT_TRUE(run(
+      [] {
+        enter("sroom");
+        set_key("puzzle_q_dome_started", "TRUE");
+        set_key("puzzle_q_dome_cir_n0", "11");  // a second eleven
+        set_key("puzzle_q_dome_cir_l3", "-1");
+        open("q_dome");
+        EXPECT_EQ(place_n(0), 3);
+        EXPECT_EQ(place_side(3), 0);
+        lev.skip_pos = 120;
+        tick();
+        ASSERT_TRUE(click_el("btn_skip"));
+        tick(4);
+        EXPECT_TRUE(shown("wnd_puzzle"));  // the hands are still to come
+        EXPECT_EQ(key("puzzle_q_dome_comp"), "TRUE");
+        EXPECT_EQ(lev.mes_loc, "sroom_q_numbers");
+        EXPECT_FALSE(el("btn_skip")->visible);
+        EXPECT_EQ(lev.skip_pos, 0);
+      },
+      story()));
+}
+
 }  // namespace
