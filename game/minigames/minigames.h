@@ -126,6 +126,7 @@ extern const tpuzzle_script puzzle_q_potion;   // potion kitchen, otherside
 extern const tpuzzle_script puzzle_q_fish;     // fishing line, bay
 extern const tpuzzle_script puzzle_q_final;    // seal sequence, heart
 extern const tpuzzle_script puzzle_q_dome;     // clock dial, secret room
+extern const tpuzzle_script puzzle_q_plan;     // torn plan, attic
 
 // Applies the success-effects table's row of that name (nothing for a name without a row).
 void puzzle_success(const std::string& name);

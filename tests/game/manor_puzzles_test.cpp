@@ -450,4 +450,132 @@ TEST(ManorPuzzles, ClockDialSkipOrdersTheNumbersOnlyAndEditedTilesStartAfresh) {
       story()));
 }
 
+// --- torn plan, attic ---
+
+struct piece {
+  int x, y, n, r;
+  bool l;
+};
+piece pie(int i) {
+  const std::string k = "puzzle_q_plan_pie_", s = std::to_string(i);
+  return {ikey(k + "x" + s), ikey(k + "y" + s), ikey(k + "n" + s), ikey(k + "r" + s), key(k + "l" + s) == "TRUE"};
+}
+int index_of(int n) {
+  for (int i = 0; i < 15; i++)
+    if (pie(i).n == n) return i;
+  return -1;
+}
+const int plan_places[15][2] = {{438, 288}, {325, 304}, {360, 267}, {215, 316}, {105, 317}, {244, 245}, {124, 241}, {449, 187},
+                                {367, 174}, {252, 158}, {117, 165}, {436, 93},  {339, 92},  {209, 87},  {122, 81}};
+
+// Drags the piece at array index i by its centre so that its centre lands on (x, y) of the area.
+void drag_piece(int i, int x, int y) {
+  const piece p = pie(i);
+  press_at(125.0f + p.x, 60.0f + p.y);
+  tick();
+  drag_to(125.0f + x, 60.0f + y);
+  tick();
+  release_at(125.0f + x, 60.0f + y);
+  tick();
+}
+void turn_piece(int i) {
+  const piece p = pie(i);
+  click_at(125.0f + p.x, 60.0f + p.y, 2);
+  tick();
+}
+// The topmost loose piece (fixed ones lie below every loose one).
+int top_loose() {
+  for (int i = 0; i < 15; i++)
+    if (!pie(i).l) return i;
+  return -1;
+}
+
+TEST(ManorPuzzles, TornPlanGluedCompletedByHandAndPlantsTheCellarWall) {
+  ASSERT_TRUE(run(
+      [] {
+        enter("attic", {"glue", "plan_piece"});
+        ASSERT_TRUE(drag_item("glue", "q_plan1"));  // the plan becomes a puzzle
+        open("q_plan");
+        EXPECT_EQ(lev.mes_loc, "attic_q_plan");
+        EXPECT_EQ(lev.skip_pos, 0);  // nothing to skip while a corner is missing
+        const piece p0 = pie(0);
+        drag_piece(0, 275, 200);  // the pieces are inert
+        EXPECT_EQ(pie(0).x, p0.x);
+        ASSERT_TRUE(drag_item_at("plan_piece", 400, 260));
+        EXPECT_EQ(key("puzzle_q_plan_ugol"), "TRUE");
+        tick();
+        EXPECT_GT(lev.skip_pos, 0);
+
+        // Turned, a piece does not snap into its own place; right way up but on another's place,
+        // neither. Right way up on its own place, it does, and stays.
+        int i = top_loose();
+        while (pie(i).r != 1) turn_piece(i);
+        const int n = pie(i).n;
+        turn_piece(i);
+        EXPECT_EQ(pie(i).r, 2);
+        drag_piece(i, plan_places[n][0], plan_places[n][1]);
+        i = index_of(n);
+        EXPECT_EQ(i, 0);  // picked up: to the front
+        EXPECT_FALSE(pie(i).l);
+        while (pie(i).r != 0) turn_piece(i);
+        const int other = (n + 1) % 14;
+        drag_piece(i, plan_places[other][0], plan_places[other][1]);
+        EXPECT_FALSE(pie(index_of(n)).l);
+        drag_piece(index_of(n), plan_places[n][0] + 6, plan_places[n][1] - 6);
+        EXPECT_TRUE(pie(index_of(n)).l);
+        EXPECT_EQ(pie(index_of(n)).x, plan_places[n][0]);
+        drag_piece(index_of(n), 275, 380);  // a fixed piece stays put
+        EXPECT_EQ(pie(index_of(n)).x, plan_places[n][0]);
+
+        leave();
+        std::string before;
+        for (int k = 0; k < 15; k++) before += key("puzzle_q_plan_pie_x" + std::to_string(k)) + ",";
+        open("q_plan");
+        std::string after;
+        for (int k = 0; k < 15; k++) after += key("puzzle_q_plan_pie_x" + std::to_string(k)) + ",";
+        EXPECT_EQ(after, before);
+        shot("plan_half");
+
+        for (int guard = 0; guard < 40 && top_loose() >= 0; guard++) {
+          const int t = top_loose();
+          while (pie(t).r != 0) turn_piece(t);
+          const int m = pie(t).n;
+          drag_piece(t, plan_places[m][0], plan_places[m][1]);
+        }
+        EXPECT_EQ(top_loose(), -1);
+        shot("plan_done");
+        ASSERT_TRUE(tick_until([] { return !shown("wnd_puzzle"); }, 700));
+        EXPECT_FALSE(any_key("puzzle_q_plan_"));
+        const int h = lev.is_item("q_hplan");
+        ASSERT_GE(h, 0);
+        EXPECT_EQ(lev.items[h].state, state_ghost_catch);
+        EXPECT_GE(lev.is_item("q_mallet"), 0);
+        EXPECT_EQ(lev.items[lev.is_item("q_plan")].state, state_inactive);
+        const std::string cellar = readfile(level_path("cellar", false));
+        EXPECT_NE(cellar.find("q_wall1"), std::string::npos);
+        EXPECT_EQ(cellar.find("q_crack\r\n"), std::string::npos);
+      },
+      story()));
+}
+
+TEST(ManorPuzzles, TornPlanSkippedAndAnEditedPlanTornAfresh) {
+  ASSERT_TRUE(run(
+      [] {
+        enter("attic", {"glue"});
+        ASSERT_TRUE(drag_item("glue", "q_plan1"));
+        set_key("puzzle_q_plan_started", "TRUE");
+        set_key("puzzle_q_plan_ugol", "TRUE");
+        for (int i = 0; i < 15; i++) set_key("puzzle_q_plan_pie_n" + std::to_string(i), "3");  // one piece fifteen times
+        open("q_plan");
+        bool seen[15] = {};
+        for (int i = 0; i < 15; i++) seen[pie(i).n] = true;
+        for (int n = 0; n < 15; n++) EXPECT_TRUE(seen[n]) << "piece " << n;
+        EXPECT_TRUE(pie(14).l);  // the corner stays in
+        skip();
+        EXPECT_GE(lev.is_item("q_hplan"), 0);
+        EXPECT_FALSE(any_key("puzzle_q_plan_"));
+      },
+      story()));
+}
+
 }  // namespace
