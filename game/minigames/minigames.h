@@ -127,6 +127,7 @@ extern const tpuzzle_script puzzle_q_fish;     // fishing line, bay
 extern const tpuzzle_script puzzle_q_final;    // seal sequence, heart
 extern const tpuzzle_script puzzle_q_dome;     // clock dial, secret room
 extern const tpuzzle_script puzzle_q_plan;     // torn plan, attic
+extern const tpuzzle_script puzzle_q_solar;    // solar chart, guest room
 
 // Applies the success-effects table's row of that name (nothing for a name without a row).
 void puzzle_success(const std::string& name);

@@ -578,4 +578,92 @@ TEST(ManorPuzzles, TornPlanSkippedAndAnEditedPlanTornAfresh) {
       story()));
 }
 
+// --- solar chart, guest room ---
+
+const int coin_numbers[8] = {7, 4, 1, 5, 2, 8, 6, 3};
+const int socket_at[8][3] = {{17, 11, 8}, {83, 76, 3}, {149, 11, 2}, {10, 127, 6}, {149, 135, 1}, {85, 188, 7}, {153, 244, 5}, {12, 241, 4}};
+
+int coin_of(int n) {
+  for (int i = 0; i < 8; i++)
+    if (coin_numbers[i] == n) return i;
+  return -1;
+}
+void drag_coin(int c, float x, float y) {
+  const float cx = ikey("puzzle_q_solar_coin_x" + std::to_string(c)) + 25.0f, cy = ikey("puzzle_q_solar_coin_y" + std::to_string(c)) + 25.0f;
+  press_at(cx, cy);
+  tick();
+  drag_to(x, y);
+  tick();
+  release_at(x, y);
+  tick();
+}
+// The middle of socket s on screen.
+float sock_x(int s) { return 125.0f + socket_at[s][0] + 37; }
+float sock_y(int s) { return 60.0f + socket_at[s][1] + 37; }
+int placed(int s) { return ikey("puzzle_q_solar_coords" + std::to_string(s)); }
+
+void open_solar() {
+  enter("guestroom");
+  // The mirror has taken its four blows: the chart shows behind it.
+  const int m = lev.is_item("q_mirror");
+  ASSERT_GE(m, 0);
+  lev.items[m].name = "q_solar";
+  lev.items[m].state = state_puzzle;
+  open("q_solar");
+}
+
+TEST(ManorPuzzles, SolarChartCoinsDroppedJudgedAndTheScrollTaken) {
+  ASSERT_TRUE(run(
+      [] {
+        open_solar();
+        shot("solar_start");
+        drag_coin(coin_of(3), sock_x(0), sock_y(0));  // a wrong coin is taken, and judged
+        EXPECT_EQ(placed(0), 3);
+        drag_coin(coin_of(8), sock_x(0), sock_y(0));  // taken: back to the tray
+        EXPECT_EQ(placed(0), 3);
+        EXPECT_GT(ikey("puzzle_q_solar_coin_y" + std::to_string(coin_of(8))), 60 + 320);
+        drag_coin(coin_of(8), 400, 300);  // nowhere: back to the tray
+        EXPECT_GT(ikey("puzzle_q_solar_coin_y" + std::to_string(coin_of(8))), 60 + 320);
+        click_at(sock_x(0), sock_y(0), 2);  // a right click sends a seated coin home
+        tick(2);
+        EXPECT_EQ(placed(0), -1);
+
+        for (int s = 0; s < 4; s++) drag_coin(coin_of(socket_at[s][2]), sock_x(s), sock_y(s));
+        leave();
+        open("q_solar");
+        for (int s = 0; s < 4; s++) EXPECT_EQ(placed(s), socket_at[s][2]);
+        for (int s = 4; s < 8; s++) drag_coin(coin_of(socket_at[s][2]), sock_x(s), sock_y(s));
+        for (int s = 0; s < 8; s++) EXPECT_EQ(placed(s), socket_at[s][2]);
+        tick(700);  // solved, celebrated: still open until the scroll is taken
+        shot("solar_solved");
+        ASSERT_TRUE(shown("wnd_puzzle"));
+        click_at(125 + 280, 60 + 356);
+        tick();
+        EXPECT_FALSE(shown("wnd_puzzle"));
+        EXPECT_FALSE(any_key("puzzle_q_solar_"));
+        EXPECT_GE(lev.is_inv_item("cold_scroll"), 0);
+        EXPECT_EQ(lev.items[lev.is_item("q_solar")].state, state_inactive);
+      },
+      story()));
+}
+
+TEST(ManorPuzzles, SolarChartSkippedAndAnEditedSocketIgnored) {
+  ASSERT_TRUE(run(
+      [] {
+        enter("guestroom");
+        set_key("puzzle_q_solar_started", "TRUE");
+        for (int s = 0; s < 8; s++) set_key("puzzle_q_solar_coords" + std::to_string(s), std::to_string(socket_at[s][2]));
+        const int m = lev.is_item("q_mirror");
+        ASSERT_GE(m, 0);
+        lev.items[m].name = "q_solar";
+        lev.items[m].state = state_puzzle;
+        open("q_solar");
+        tick(5);
+        for (int s = 0; s < 8; s++) EXPECT_EQ(placed(s), -1);  // no coin lies there: not solved
+        skip();
+        EXPECT_GE(lev.is_inv_item("cold_scroll"), 0);
+      },
+      story()));
+}
+
 }  // namespace
