@@ -322,7 +322,7 @@ static const uint16_t cp1251[128] = {
 void app_on_char(uint32_t codepoint) {
   if (!app_work || !keyscantext) return;
   if (codepoint == 8) {
-    u_backspace(keystext);
+    key_backspace();
     return;
   }
   if (codepoint == 9) {

@@ -1,6 +1,7 @@
 // Mouse and keyboard state. See input.h.
 #include "engine/core/input.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -15,6 +16,9 @@ uint8_t keyslast[2];
 std::string keystext;
 int keysmax = -1;
 bool keyscantext = false;
+int keyscaret = 0;
+bool keysrefused = false;
+bool (*keys_accept)(const std::string& text) = nullptr;
 static bool getcurpos = true;
 static int cursor_x = 0, cursor_y = 0;
 static bool keys_armed = false;
@@ -43,6 +47,8 @@ int mouse_y() {
   sample_pointer();
   return cursor_y;
 }
+
+bool mouse_inwindow() { return plat_pointer_inside(); }
 
 bool mouse_down(int button) {
   if (button < 0 || button > 2) return false;
@@ -81,6 +87,7 @@ void key_clearstate() {
   for (bool& k : keyscanpress) k = true;
   keys_armed = true;
   keyslast[0] = keyslast[1] = 0;
+  keysrefused = false;
 }
 
 void key_reset() {
@@ -92,14 +99,55 @@ void key_beginreadtext(const std::string& text, int maxsymbols) {
   keystext = text;
   keysmax = maxsymbols;
   keyscantext = true;
+  keyscaret = u_length(text);
 }
 
 void key_endreadtext() { keyscantext = false; }
 
 const std::string& key_gettext() { return keystext; }
 
+// The caret within 0..length of the text (the text may have been replaced behind its back).
+static size_t caret_byte() {
+  keyscaret = std::max(0, std::min(keyscaret, u_length(keystext)));
+  return u_charpos(keystext, keyscaret);
+}
+
 void key_inputtext(const std::string& text) {
-  if (keysmax == -1 || u_length(keystext) < keysmax) keystext += text;
+  if (keysmax != -1 && u_length(keystext) >= keysmax) {
+    keysrefused = true;
+    return;
+  }
+  std::string after = keystext;
+  after.insert(caret_byte(), text);
+  if (keys_accept && !keys_accept(after)) {
+    keysrefused = true;  // the caret stays put
+    return;
+  }
+  keystext = after;
+  keyscaret += u_length(text);
+}
+
+void key_backspace() {
+  size_t at = caret_byte();
+  if (keyscaret == 0) return;
+  size_t from = u_charpos(keystext, keyscaret - 1);
+  keystext.erase(from, at - from);
+  keyscaret--;
+}
+
+// Caret keys of the text being typed.
+static void caret_key(uint8_t code) {
+  size_t at = caret_byte();
+  const int length = u_length(keystext);
+  switch (code) {
+    case K_LEFT: keyscaret = std::max(0, keyscaret - 1); break;
+    case K_RIGHT: keyscaret = std::min(length, keyscaret + 1); break;
+    case K_HOME: keyscaret = 0; break;
+    case K_END: keyscaret = length; break;
+    case K_DELETE:
+      if (keyscaret < length) keystext.erase(at, u_charpos(keystext, keyscaret + 1) - at);
+      break;
+  }
 }
 
 // The side-independent alias of Shift, Ctrl and Alt, or 0.
@@ -131,6 +179,7 @@ static void set_key(uint8_t code, bool down) {
 
 void input_keyevent(uint8_t code, bool down) {
   set_key(code, down);
+  if (down && keyscantext) caret_key(code);
   if (uint8_t a = alias_of(code)) set_key(a, down);
 }
 

@@ -36,10 +36,16 @@ extern uint8_t keyslast[2];
 extern std::string keystext;
 extern int keysmax;
 extern bool keyscantext;
+extern int keyscaret;     // the caret: characters of keystext before it
+extern bool keysrefused;  // typed text was refused since the last key_clearstate
+// Asked before typed text goes in, with the text as it would become; false refuses it (null: all go in).
+extern bool (*keys_accept)(const std::string& text);
 
 // Pointer position in logical pixels (negative or beyond 800x600 over the bars).
 int mouse_x();
 int mouse_y();
+// Whether the pointer is over the window's client area (asked of the system at call time).
+bool mouse_inwindow();
 // Whether the button is held now (asked of the system at call time).
 bool mouse_down(int button);
 // One-shot flags: released, clicked, double-clicked, wheel turned (0 up, 1 down).
@@ -68,8 +74,11 @@ void key_beginreadtext(const std::string& text, int maxsymbols = -1);
 void key_endreadtext();
 // The typed text.
 const std::string& key_gettext();
-// Appends typed text within the limit (Backspace, Tab handled by app_on_char).
+// Inserts typed text at the caret within the limit, if keys_accept takes the result (Backspace and
+// Tab come through app_on_char; Left, Right, Home, End and Delete edit at the caret while text input is on).
 void key_inputtext(const std::string& text);
+// Removes the character before the caret.
+void key_backspace();
 
 // Event side (called by the app's event table).
 void input_keyevent(uint8_t code, bool down);

@@ -12,6 +12,7 @@
 // Module state.
 int wnd_x = 0, wnd_y = 0, wnd_width = 800, wnd_height = 600;
 bool wnd_fullscreen = false;
+int wnd_normalw = 800, wnd_normalh = 600;
 std::string wnd_caption = "Ghostlight engine 0.2";
 
 int scr_width = 800, scr_height = 600, scr_refresh = 0;
@@ -28,6 +29,13 @@ float ogl_zoomx = 1, ogl_zoomy = 1;
 static bool desktop_read = false;
 static int desktop_w = 800, desktop_h = 600, desktop_refresh = 0, desktop_bpp = 32;
 static int reslist_w[256], reslist_h[256];
+// The logical point under the pointer when the display mode last switched, put back under the
+// pointer as the window settles into its new size (the window system resizes it in steps).
+static bool keep_pointer = false;
+static double keep_x = 0, keep_y = 0;
+static uint64_t keep_until = 0;
+// Until then the window is still settling after a mode switch: its sizes are not the player's.
+static uint64_t settle_until = 0;
 
 // Ties to even, as the letterbox figures are defined.
 static int round_even(double v) { return (int)std::nearbyint(v); }
@@ -80,6 +88,10 @@ void scr_setoptions(uint16_t width, uint16_t height, uint16_t refresh, bool full
   scr_refresh = refresh;
   wnd_fullscreen = fullscreen;
   scr_vsync = vsync;
+  if (!fullscreen) {
+    wnd_normalw = width;
+    wnd_normalh = height;
+  }
   if (!app_initialized) return;
   scr_setvsync(vsync);
   if (height >= scr_desktoph()) wnd_fullscreen = true;
@@ -191,6 +203,28 @@ void wnd_setcaption(const std::string& caption) {
   plat_window_setcaption(caption);
 }
 
+// Remembers the logical point under the pointer before a mode switch (if the pointer is over the window).
+static void pointer_keep_begin() {
+  settle_until = plat_counter() + plat_frequency() * 3 / 2;
+  keep_pointer = plat_pointer_inside();
+  if (!keep_pointer) return;
+  int x, y;
+  plat_pointer(x, y);
+  keep_x = (x - scr_addcx) / scr_rescx;
+  keep_y = (y - scr_addcy) / scr_rescy;
+  keep_until = settle_until;
+}
+
+// Puts the remembered logical point back under the pointer, for a moment after the switch.
+static void pointer_keep_apply() {
+  if (!keep_pointer) return;
+  if (plat_counter() > keep_until) {
+    keep_pointer = false;
+    return;
+  }
+  plat_pointer_warp((int)std::lround(scr_addcx + keep_x * scr_rescx), (int)std::lround(scr_addcy + keep_y * scr_rescy));
+}
+
 // Takes the real drawable size as the window size (full screen, HiDPI) and re-applies the letterbox.
 static void take_drawable_size() {
   int w, h;
@@ -202,6 +236,7 @@ static void take_drawable_size() {
   ogl_height = h;
   if (app_flags & FLAG_LETTERBOX) scr_correctresolution(scr_resw, scr_resh);
   else scr_setcurrentmode();
+  pointer_keep_apply();
 }
 
 void wnd_setsize(int width, int height) {
@@ -234,13 +269,26 @@ void wnd_update() {
   if (!plat_window_exists()) return;
   int x = (app_flags & FLAG_CENTRE_WINDOW) ? -1 : wnd_x;
   int y = (app_flags & FLAG_CENTRE_WINDOW) ? -1 : wnd_y;
+  pointer_keep_begin();
   plat_window_setmode(x, y, wnd_width, wnd_height, wnd_fullscreen);
   plat_window_setcaption(wnd_caption);
   take_drawable_size();
   scr_changing = false;
 }
 
-void wnd_on_resized() { take_drawable_size(); }
+void wnd_on_resized() {
+  take_drawable_size();
+  // The player's own window size (not a maximised one, nor one on the way between modes) is the one
+  // to come back to.
+  if (!wnd_fullscreen && !plat_window_maximized() && plat_counter() > settle_until) {
+    int w, h;
+    plat_window_size(w, h);
+    if (w > 0 && h > 0 && h < scr_desktoph()) {
+      wnd_normalw = w;
+      wnd_normalh = h;
+    }
+  }
+}
 
 bool wnd_create(int width, int height) {
   int x = -1, y = -1;

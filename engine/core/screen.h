@@ -1,5 +1,6 @@
-// screen: the window, the display mode (windowed 800x600 or full screen at the desktop size), the
-// logical resolution with its aspect-keeping letterbox, and the 2D projection and viewport.
+// screen: the window, the display mode (a resizable window or full screen at the desktop size), the
+// logical resolution with its aspect-keeping letterbox, and the 2D projection and viewport. A switch
+// of the display mode keeps the pointer over the same logical point.
 // Depends on: platform, render, app (switch word). Main thread only.
 #pragma once
 #include <cstdint>
@@ -13,6 +14,9 @@ struct zglTResolutionList {
 
 extern int wnd_x, wnd_y, wnd_width, wnd_height;
 extern bool wnd_fullscreen;
+// The windowed client size as last chosen (by scr_setoptions or by the player resizing the window),
+// in window units; kept while full screen, so that the game can remember it.
+extern int wnd_normalw, wnd_normalh;
 extern std::string wnd_caption;
 
 extern int scr_width, scr_height, scr_refresh;

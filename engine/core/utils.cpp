@@ -75,6 +75,14 @@ void u_backspace(std::string& text) {
   text.erase(start);
 }
 
+size_t u_charpos(const std::string& text, int n) {
+  if (n <= 0) return 0;
+  if (!u_utf8mode()) return (size_t)n < text.size() ? (size_t)n : text.size();
+  size_t pos = 0;
+  for (int i = 0; i < n && pos < text.size(); i++) u_utf8next(text, pos);
+  return pos;
+}
+
 int u_words(const std::string& text, char d) {
   int count = 0;
   bool inword = false;

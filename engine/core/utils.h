@@ -20,6 +20,8 @@ std::string u_strdown(const std::string& text);
 int u_length(const std::string& text);
 // Removes the last character (every byte of a UTF-8 sequence).
 void u_backspace(std::string& text);
+// Byte offset of character n (from 0) of the text; the text's size when n is at or past its end.
+size_t u_charpos(const std::string& text, int n);
 // Number of words: maximal runs of bytes other than d.
 int u_words(const std::string& text, char d = ' ');
 // The n-th word (from 1); the empty text when there is none.

@@ -20,6 +20,7 @@ static uint64_t clock_manual_counter = 0;  // microseconds
 static bool pointer_injected = false;
 static int pointer_x = 0, pointer_y = 0;
 static uint32_t pointer_buttons = 0;
+static bool pointer_outside = false;
 static bool cursor_shown = true;
 static bool desktop_injected = false;
 static int desktop_w = 0, desktop_h = 0;
@@ -146,7 +147,8 @@ bool plat_window_create(const std::string& caption, int x, int y, int width, int
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
   }
-  uint32_t flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+  // Resizable: a window of any size shows the whole picture letterboxed, and maximising works.
+  uint32_t flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
   if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   int px = x < 0 ? (int)SDL_WINDOWPOS_CENTERED : x;
   int py = y < 0 ? (int)SDL_WINDOWPOS_CENTERED : y;
@@ -163,6 +165,7 @@ bool plat_window_create(const std::string& caption, int x, int y, int width, int
     return false;
   }
   SDL_GL_MakeCurrent(window, glcontext);
+  SDL_SetWindowMinimumSize(window, 320, 240);
   SDL_ShowCursor(cursor_shown ? SDL_ENABLE : SDL_DISABLE);
   return true;
 }
@@ -188,6 +191,7 @@ void plat_window_setmode(int x, int y, int width, int height, bool fullscreen) {
     return;
   }
   if (is_full) SDL_SetWindowFullscreen(window, 0);
+  if (SDL_GetWindowFlags(window) & SDL_WINDOW_MAXIMIZED) SDL_RestoreWindow(window);
   SDL_SetWindowSize(window, width, height);
   SDL_SetWindowPosition(window, x < 0 ? (int)SDL_WINDOWPOS_CENTERED : x, y < 0 ? (int)SDL_WINDOWPOS_CENTERED : y);
 }
@@ -201,6 +205,13 @@ void plat_window_drawablesize(int& width, int& height) {
   width = height = 0;
   if (window) SDL_GL_GetDrawableSize(window, &width, &height);
 }
+
+void plat_window_size(int& width, int& height) {
+  width = height = 0;
+  if (window) SDL_GetWindowSize(window, &width, &height);
+}
+
+bool plat_window_maximized() { return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_MAXIMIZED); }
 
 void plat_window_setvsync(bool vsync) {
   if (glcontext) SDL_GL_SetSwapInterval(vsync ? 1 : 0);
@@ -326,6 +337,29 @@ void plat_pointer(int& x, int& y) {
   to_drawable(x, y);
 }
 
+bool plat_pointer_inside() {
+  if (pointer_injected) return !pointer_outside;
+  return window && SDL_GetMouseFocus() == window;
+}
+
+void plat_pointer_warp(int x, int y) {
+  if (pointer_injected) {
+    pointer_x = x;
+    pointer_y = y;
+    return;
+  }
+  if (!window) return;
+  // Drawable pixels back to window units (HiDPI).
+  int ww, wh, dw, dh;
+  SDL_GetWindowSize(window, &ww, &wh);
+  SDL_GL_GetDrawableSize(window, &dw, &dh);
+  if (dw > 0 && dh > 0 && (ww != dw || wh != dh)) {
+    x = (int)((long long)x * ww / dw);
+    y = (int)((long long)y * wh / dh);
+  }
+  SDL_WarpMouseInWindow(window, x, y);
+}
+
 uint32_t plat_buttons() {
   if (pointer_injected) return pointer_buttons;
   uint32_t s = SDL_GetMouseState(nullptr, nullptr);
@@ -378,10 +412,13 @@ void plat_clock_advance(double ms) { clock_manual_counter += (uint64_t)(ms * 100
 
 void plat_pointer_inject(bool on, int x, int y, uint32_t buttons) {
   pointer_injected = on;
+  if (!on) pointer_outside = false;
   pointer_x = x;
   pointer_y = y;
   pointer_buttons = buttons;
 }
+
+void plat_pointer_inject_outside(bool outside) { pointer_outside = outside; }
 
 void plat_desktop_inject(bool on, int width, int height) {
   desktop_injected = on;

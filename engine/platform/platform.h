@@ -45,6 +45,9 @@ void plat_window_setmode(int x, int y, int width, int height, bool fullscreen);
 void plat_window_getpos(int& x, int& y);
 // Size of the drawable in pixels (the GL framebuffer; larger than the window on HiDPI).
 void plat_window_drawablesize(int& width, int& height);
+// Client size in window units (what plat_window_setmode takes), and whether the window is maximised.
+void plat_window_size(int& width, int& height);
+bool plat_window_maximized();
 void plat_window_setvsync(bool vsync);
 void plat_window_swap();
 // The address of an OpenGL entry point.
@@ -60,6 +63,10 @@ uint64_t plat_frequency();
 void plat_sleep(uint32_t ms);
 // Pointer position in drawable pixels relative to the client area.
 void plat_pointer(int& x, int& y);
+// True while the pointer is over the window's client area (not its frame, nor another window).
+bool plat_pointer_inside();
+// Moves the pointer to a point of the client area, in drawable pixels.
+void plat_pointer_warp(int x, int y);
 // Held buttons now: bit 0 left, 1 middle, 2 right.
 uint32_t plat_buttons();
 void plat_cursor_show(bool show);
@@ -74,6 +81,8 @@ std::string plat_userdatadir();
 void plat_clock_manual(bool on);
 void plat_clock_advance(double ms);
 void plat_pointer_inject(bool on, int x = 0, int y = 0, uint32_t buttons = 0);
+// Pretends the pointer has left the window (only while the pointer is injected).
+void plat_pointer_inject_outside(bool outside);
 // Pretends the desktop has this size (tests of the 800x600-desktop rules); off restores the real one.
 // The screen module caches the desktop: call scr_readdesktop(true) afterwards.
 void plat_desktop_inject(bool on, int width = 0, int height = 0);

@@ -106,6 +106,51 @@ TEST_F(Input, TextInputLimitBackspaceAndTab) {
   EXPECT_EQ(key_gettext(), "abc");
 }
 
+// Left, Right, Home, End, Delete and Backspace edit at the caret, which counts characters.
+TEST_F(Input, CaretKeysEditInsideTheText) {
+  key_beginreadtext("Zo\xC3\xA9", -1);  // "Zoé": the caret starts at the end
+  EXPECT_EQ(keyscaret, 3);
+  app_on_key(K_LEFT, true, false);
+  app_on_char('x');  // before the é
+  EXPECT_EQ(key_gettext(), "Zox\xC3\xA9");
+  app_on_key(K_DELETE, true, false);  // the é, both bytes
+  EXPECT_EQ(key_gettext(), "Zox");
+  app_on_key(K_HOME, true, false);
+  app_on_char(8);  // nothing before the caret
+  app_on_key(K_DELETE, true, false);
+  EXPECT_EQ(key_gettext(), "ox");
+  app_on_key(K_RIGHT, true, false);
+  app_on_key(K_RIGHT, true, false);
+  app_on_key(K_RIGHT, true, false);  // stays at the end
+  EXPECT_EQ(keyscaret, 2);
+  app_on_key(K_LEFT, true, false);
+  app_on_char(8);
+  EXPECT_EQ(key_gettext(), "x");
+  EXPECT_EQ(keyscaret, 0);
+  app_on_key(K_END, true, false);
+  app_on_char(0x0416);
+  EXPECT_EQ(key_gettext(), "x\xD0\x96");
+  EXPECT_EQ(keyscaret, 2);
+}
+
+// Text the acceptance check refuses does not go in, the caret stays, and the refusal is flagged
+// until the tick's end.
+TEST_F(Input, RefusedTextLeavesTextAndCaretAndIsFlagged) {
+  key_beginreadtext("ab", -1);
+  keys_accept = [](const std::string& t) { return t.find('!') == std::string::npos; };
+  app_on_key(K_LEFT, true, false);
+  app_on_char('!');
+  EXPECT_EQ(key_gettext(), "ab");
+  EXPECT_EQ(keyscaret, 1);
+  EXPECT_TRUE(keysrefused);
+  key_clearstate();
+  EXPECT_FALSE(keysrefused);
+  app_on_char('c');
+  EXPECT_EQ(key_gettext(), "acb");
+  EXPECT_FALSE(keysrefused);
+  keys_accept = nullptr;
+}
+
 TEST_F(Input, PointerMapsIntoLogicalPixelsAcrossTheBars) {
   zgl_enable(FLAG_LETTERBOX);
   wnd_width = 1280;
