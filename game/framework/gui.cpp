@@ -21,6 +21,7 @@ int ui_popup = -1;
 bool ui_mover = false;
 std::string ui_except;
 float ui_caret = 0;
+static const ielement* edit_focus = nullptr;  // the edit box that took input in the last pass
 
 static constexpr uint32_t white = 0xFFFFFF;
 static constexpr uint32_t flags_centre = TEXTF_CENTER | TEXTF_VCENTER;  // 0x22
@@ -205,26 +206,44 @@ void ilist::cycle() {
   }
 }
 
+// Whether typed text may go into the edit box that has the input: it must fit the box (typing stops
+// at its edge) and, in a name box (filter), be a name as it is being typed. With no edit box shown,
+// typed text has nowhere to go.
+static bool edit_accepts(const std::string& text) {
+  static std::string full;  // the text at which the box was last found full
+  const ielement* e = edit_focus;
+  if (!e) return false;
+  if (e->filter && !name_player(text, true)) return false;
+  // Once full, the box takes nothing more until something is deleted: a narrow letter typed after
+  // a refused wide one would otherwise slip in and the name would lose letters from its middle.
+  if (!full.empty() && keystext == full) return false;
+  if (text_width(e->font, text) * e->scale <= e->width - e->height) return true;
+  full = keystext;
+  return false;
+}
+
 void iedit::cycle() {
   if (!visible) return;
   if (onproc) onproc();
   float px, py;
   origin(*this, px, py);
   const float x = px + left, y = py + top;
+  int caret_at = u_length(caption);
   if (ui_takesinput(*this)) {
-    if (filter) en_filter(keystext);
-    if (text_width(font, key_gettext()) > width - height) {
-      // One character per tick, so pasted text shrinks visibly rather than vanishing.
-      std::string cut = key_gettext();
-      u_backspace(cut);
-      key_beginreadtext(cut, -1);
-    }
+    edit_focus = this;
+    if (keysrefused) sfx.play("ui_refuse");  // the refused character is heard, and the caret stays
+    keysrefused = false;
     caption = key_gettext();
+    caret_at = std::max(0, std::min(keyscaret, u_length(caption)));
     ui_caret += 0.05f;
   }
   if (!image.empty()) bat.drawstretch(image, x, y, x + width, y + height, 255, white, BLENDMODE_ALPHA, 0);
-  const bool caret = ((long)rnd(ui_caret)) % 2 == 0;
-  bat.textout(font, x + height / 2, y + height / 2, caret ? caption + "|" : caption, flags_left, -1, scale, 255, color);
+  const float tx = x + height / 2, ty = y + height / 2;
+  bat.textout(font, tx, ty, caption, flags_left, -1, scale, 255, color);
+  if (((long)rnd(ui_caret)) % 2 == 0) {
+    const float at = tx + text_width(font, caption.substr(0, u_charpos(caption, caret_at))) * scale;
+    bat.textout(font, rnd(at - text_width(font, "|") * scale / 2), ty, "|", flags_left, -1, scale, 255, color);
+  }
 }
 
 void ui_setparent() { ui_parent = (int)ui.size() - 1; }
@@ -266,14 +285,17 @@ bool ui_shown(const std::string& name) {
   return e && e->visible;
 }
 
+int ui_topmost() {
+  for (int i = (int)ui.size() - 1; i >= 0; i--)
+    if (ui[i]->popup && ui[i]->visible) return i;
+  return -1;
+}
+
 void ui_proc() {
   ui_mover = false;
-  ui_popup = -1;
-  for (int i = (int)ui.size() - 1; i >= 0; i--)
-    if (ui[i]->popup && ui[i]->visible) {
-      ui_popup = i;
-      break;
-    }
+  edit_focus = nullptr;
+  keys_accept = edit_accepts;
+  ui_popup = ui_topmost();
   // By index: a handler may show or hide windows, never add or remove elements.
   for (size_t i = 0; i < ui.size(); i++) {
     ielement& e = *ui[i];
@@ -293,4 +315,6 @@ void ui_clear() {
   ui_mover = false;
   ui_except.clear();
   ui_caret = 0;
+  edit_focus = nullptr;
+  keys_accept = nullptr;
 }

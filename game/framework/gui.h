@@ -111,6 +111,8 @@ bool ui_exists(const std::string& name);
 void ui_show(const std::string& name, bool visible);
 // Whether the element with this name is visible (unknown: a noted miss, false).
 bool ui_shown(const std::string& name);
+// Index of the topmost visible modal window now, -1 when none.
+int ui_topmost();
 // One pass over every element: windows always, controls while their window is visible.
 void ui_proc();
 // Whether a control may take input in this pass (not disabled, and no modal window above it).

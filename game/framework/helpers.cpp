@@ -74,6 +74,32 @@ void en_filter(std::string& s) {
   s = out;
 }
 
+bool name_letter(uint32_t c) {
+  if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_') return true;
+  if (c >= 0xC0 && c <= 0xFF) return c != 0xD7 && c != 0xF7;  // Latin-1 letters, not the signs x and /
+  return (c >= 0x100 && c <= 0x17F) || (c >= 0x400 && c <= 0x45F);
+}
+
+bool name_player(const std::string& s, bool typing) {
+  if (s.empty()) return typing;
+  if (s.size() > name_player_bytes) return false;
+  uint32_t prev = ' ';
+  for (size_t pos = 0; pos < s.size();) {
+    const size_t at = pos;
+    const uint32_t c = u_utf8next(s, pos);
+    std::string again;
+    u_utf8append(again, c);
+    if (s.compare(at, pos - at, again) != 0) return false;  // malformed or overlong UTF-8
+    if (c == ' ') {
+      if (prev == ' ') return false;  // at the start, or a second space
+    } else if (!name_letter(c)) {
+      return false;
+    }
+    prev = c;
+  }
+  return typing || prev != ' ';
+}
+
 TF_list ini_to_fl(const std::string& s, const std::string& k, char d) {
   TF_list l;
   std::string text = ini_readkeystr(s, k);

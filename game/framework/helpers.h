@@ -3,6 +3,8 @@
 // blocker ctrl_block (tickstate.h), easing steps, angle and distance, and helpers over the INI store.
 // Depends on: engine core (file, ini, input, utils, random), draw2d (rectangle overlap).
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "game/framework/tickstate.h"
@@ -37,6 +39,16 @@ int filecopy(const std::string& infile, const std::string& outfile);
 bool name_plain(const std::string& s);
 // Keeps only ASCII letters and digits.
 void en_filter(std::string& s);
+// Bytes a player's name may take (it names a folder).
+constexpr size_t name_player_bytes = 64;
+// True for a character a player's name may hold besides the space: a letter the interface fonts
+// draw (ASCII, Latin-1, Latin Extended-A, Cyrillic), a digit, or the underscore.
+bool name_letter(uint32_t c);
+// True for a player's name: well-formed UTF-8 of at most name_player_bytes, letters as above and
+// single spaces between words (none at either end). So it never holds "/", a control character or a
+// leading dot, and is safe as a folder name. With typing = true, also the empty text and one
+// trailing space: what the name box holds while a name is being typed.
+bool name_player(const std::string& s, bool typing = false);
 // Splits the INI text of section s, key k at d into a list.
 TF_list ini_to_fl(const std::string& s, const std::string& k, char d);
 // Writes the entries of l joined by d to section s, key k.

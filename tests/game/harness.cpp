@@ -24,6 +24,7 @@
 #include "engine/core/render.h"
 #include "engine/core/screen.h"
 #include "engine/core/timer.h"
+#include "engine/core/utils.h"
 #include "engine/media/draw2d.h"
 #include "engine/platform/platform.h"
 #include "game/framework/audio.h"
@@ -107,6 +108,8 @@ static void reset() {
   key_reset();
   key_endreadtext();
   keystext.clear();
+  keyscaret = 0;
+  keysrefused = false;
   plat_pointer_inject(false);
   plat_desktop_inject(false);
   scr_readdesktop(true);
@@ -210,7 +213,7 @@ void release_at(float x, float y) {
 }
 
 void type(const std::string& text) {
-  for (unsigned char c : text) app_on_char(c);
+  for (size_t pos = 0; pos < text.size();) app_on_char(u_utf8next(text, pos));  // one event per character
 }
 
 void key(uint8_t code) {

@@ -339,21 +339,25 @@ TEST_F(Gui, ListCorrectsItsSelectionAndSelectsClickedRows) {
   EXPECT_EQ(row->f_flags, 2u);
 }
 
-TEST_F(Gui, EditBoxFiltersTypingAndCutsWideTextOneCharacterPerTick) {
+TEST_F(Gui, NameBoxTakesNameCharactersAndStopsAtItsEdge) {
   window("wnd_prof", 208, 108, 384, 384, false);
-  iedit* edit = add<iedit>("edit_1", 102, 50, 60, 20, "");  // text may be 40 pixels: 8 letters
+  iedit* edit = add<iedit>("edit_1", 102, 50, 60, 20, "");  // text may be 40 pixels wide
   edit->filter = true;
+  tick(0, 0);  // the box has the input
   for (uint32_t ch : {0x61u, 0x62u, 0x20u, 0x63u, 0x2Du, 0x64u, 0xE9u, 0x21u}) app_on_char(ch);  // "ab c-d\u00e9!"
+  EXPECT_TRUE(keysrefused);
   tick(0, 0);
-  EXPECT_EQ(edit->caption, "abcd");
-  EXPECT_EQ(key_gettext(), "abcd");
+  EXPECT_EQ(edit->caption, "ab cd\xC3\xA9");  // 30 pixels
+  EXPECT_EQ(key_gettext(), "ab cd\xC3\xA9");
 
-  for (char ch : std::string("efghij")) app_on_char((uint32_t)ch);
-  const char* expected[] = {"abcdefghi", "abcdefgh", "abcdefgh"};
-  for (const char* e : expected) {
-    tick(0, 0);
-    EXPECT_EQ(edit->caption, e);
-  }
+  // Typing stops at the edge: after the first letter that does not fit, none goes in, however narrow.
+  for (char ch : std::string("efwij")) app_on_char((uint32_t)ch);
+  tick(0, 0);
+  EXPECT_EQ(edit->caption, "ab cd\xC3\xA9" "ef");  // 40 pixels; "w" would pass the edge, "i" would fit
+  app_on_char(8);
+  app_on_char('i');
+  tick(0, 0);
+  EXPECT_EQ(edit->caption, "ab cd\xC3\xA9" "ei");
   // Drawn at half the height in from the left, vertically centred, with the blinking caret.
   const tfunction* drawn = commands(ftextout).at(0);
   EXPECT_EQ(drawn->x, 208 + 102 + 10);
@@ -363,7 +367,8 @@ TEST_F(Gui, EditBoxFiltersTypingAndCutsWideTextOneCharacterPerTick) {
   bool last = true;
   for (; ticks < 80; ticks++) {
     tick(0, 0);
-    bool caret = commands(ftextout).at(0)->f_text.back() == '|';
+    const std::vector<const tfunction*> texts = commands(ftextout);
+    bool caret = texts.size() == 2 && texts[1]->f_text == "|";
     shown += caret;
     changes += caret != last;
     last = caret;

@@ -87,6 +87,42 @@ TEST(Text, ExtensionAndFilter) {
   EXPECT_EQ(getword("q_pbox"), "pbox");
 }
 
+// What a player's name may be; while typing also the empty text and one space at the end.
+TEST(Text, PlayerNames) {
+  struct Case {
+    const char* name;
+    bool done, typing;
+  } cases[] = {
+      {"Zo\xC3\xA9", true, true},                 // Zoé
+      {"M\xC3\xBCller", true, true},              // Müller
+      {"\xD0\x90\xD0\xBD\xD0\xBD\xD0\xB0", true, true},  // Анна
+      {"\xC5\x81ukasz", true, true},              // Łukasz (Latin Extended-A)
+      {"Mary Ann", true, true},
+      {"_brightwater", true, true},
+      {"Mary ", false, true},
+      {"", false, true},
+      {" Mary", false, false},
+      {"Mary  Ann", false, false},
+      {"a/b", false, false},
+      {"..", false, false},
+      {".hidden", false, false},
+      {"a\tb", false, false},
+      {"x\xC3\x97y", false, false},   // the multiplication sign is no letter
+      {"\xC3", false, false},          // a cut UTF-8 sequence
+      {"\xC0\xAF", false, false},     // an overlong "/"
+      {"\xE2\x82\xAC", false, false}, // the euro sign
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(name_player(c.name), c.done) << c.name;
+    EXPECT_EQ(name_player(c.name, true), c.typing) << c.name;
+  }
+  EXPECT_TRUE(name_player(std::string(64, 'a')));
+  EXPECT_FALSE(name_player(std::string(65, 'a')));  // the folder name's cap is in bytes
+  std::string cyr;
+  for (int i = 0; i < 33; i++) cyr += "\xD0\x96";  // 33 characters, 66 bytes
+  EXPECT_FALSE(name_player(cyr));
+}
+
 TEST(HitTests, StrictBoundsBlockerAndHeldItemBox) {
   wnd_width = 800;
   wnd_height = 600;

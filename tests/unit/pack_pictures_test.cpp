@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/media/font.h"
+#include "game/framework/helpers.h"
 #include "engine/media/png.h"
 #include "engine/media/texture.h"
 
@@ -285,6 +286,20 @@ TEST(PackFonts, EveryFontHasEveryCharacterItIsUsedFor) {
     for (uint32_t c : need)
       if (!have.count(c)) missing += " U+" + std::to_string(c);
     EXPECT_TRUE(missing.empty()) << l.name << " lacks" << missing;
+  }
+}
+
+// A player's name may hold any letter name_letter takes: the fonts that show names draw them all.
+TEST(PackFonts, NameFontsDrawEveryLetterANameMayHold) {
+  for (const char* name : {"ui_font", "hand"}) {
+    fontinfo f;
+    ASSERT_TRUE(read_fontinfo(read_file(data_dir + "/fonts/" + name + ".zfi"), f)) << name;
+    std::set<uint32_t> have;
+    for (auto& g : f.glyphs) have.insert(g.code);
+    std::string missing;
+    for (uint32_t c = 0; c < 0x10000; c++)
+      if (name_letter(c) && !have.count(c)) missing += " U+" + std::to_string(c);
+    EXPECT_TRUE(missing.empty()) << name << " lacks" << missing;
   }
 }
 

@@ -4,7 +4,7 @@
 //   [hand]
 //   face     = Z003-MediumItalic.otf   font file (Debian font folders are searched)
 //   size     = 26                      pixel size of the em
-//   chars    = latin1 cp1252           character sets: ascii, latin1, cp1252, digits
+//   chars    = latin1 cp1252           character sets: ascii, latin1, latin_ext_a, cyrillic, cp1252, digits
 //   extra    = ♥                       further characters (UTF-8)
 //   text     = yes                     also every character of the --text files (the string table)
 //   padding  = 2                       transparent pixels around each glyph box
@@ -80,9 +80,14 @@ static void add_set(std::set<uint32_t>& codes, const std::string& name, const re
                        0x017D, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A,
                        0x0153, 0x017E, 0x0178})
       codes.insert(c);
+  if (name == "latin_ext_a")  // the letters of the Central European and Baltic languages, Turkish, Maltese...
+    for (uint32_t c = 0x100; c <= 0x17F; c++) codes.insert(c);
+  if (name == "cyrillic")  // Russian, Ukrainian, Belarusian, Serbian, Macedonian, Bulgarian
+    for (uint32_t c = 0x400; c <= 0x45F; c++) codes.insert(c);
   if (name == "digits")
     for (uint32_t c = '0'; c <= '9'; c++) codes.insert(c);
-  if (name != "ascii" && name != "latin1" && name != "cp1252" && name != "digits")
+  if (name != "ascii" && name != "latin1" && name != "latin_ext_a" && name != "cyrillic" && name != "cp1252" &&
+      name != "digits")
     fprintf(stderr, "%s:%d: [%s] unknown character set %s\n", r.file.c_str(), r.line, r.name.c_str(), name.c_str());
 }
 
