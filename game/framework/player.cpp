@@ -7,6 +7,7 @@ std::string opt_player;
 TF_list opt_plist;
 int opt_mvolume = 25, opt_svolume = 75, opt_evolume = 50, opt_inum = 1;
 bool opt_fullscreen = true, opt_ccursor = true, opt_tut = false;
+int opt_winw = 0, opt_winh = 0;
 std::string lev_current = "intro";
 
 bool diary_enabled = false, diary_hl = false;
@@ -30,6 +31,7 @@ void player_reset() {
   opt_fullscreen = true;
   opt_ccursor = true;
   opt_tut = false;
+  opt_winw = opt_winh = 0;
   lev_current = "intro";
   diary_enabled = diary_hl = false;
   diary_max = diary_page = 1;

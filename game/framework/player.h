@@ -17,6 +17,7 @@ extern TF_list opt_plist;       // every profile name in creation order
 extern int opt_mvolume, opt_svolume, opt_evolume;  // volumes in per cent
 extern int opt_inum;            // step of the first-play instructions
 extern bool opt_fullscreen, opt_ccursor, opt_tut;
+extern int opt_winw, opt_winh;  // the window's size when not full screen, as last left (0: not known)
 extern std::string lev_current;  // location to open when play starts
 
 // Diary progress.

@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -143,9 +144,30 @@ bool game_setup() {
   wnd_setcaption(title);
   int dw = (int)zgl_get(ZGL_DESKTOP_WIDTH), dh = (int)zgl_get(ZGL_DESKTOP_HEIGHT);
   if (dw == 800 && dh == 600) opt_fullscreen = true;
+  int ww, wh;
+  window_size(ww, wh);
+  scr_setoptions((uint16_t)ww, (uint16_t)wh, 0, false, false);  // the window to come back to
   if (opt_fullscreen) scr_setoptions((uint16_t)dw, (uint16_t)dh, 0, true, false);
-  else scr_setoptions(800, 600, 0, false, false);
   return true;
+}
+
+void window_size(int& width, int& height) {
+  const int dw = scr_desktopw(), dh = scr_desktoph();
+  // Room for the desktop's own panels and the window's frame.
+  const int maxw = std::max(320, dw), maxh = std::max(240, dh - 40);
+  if (opt_winw >= 320 && opt_winh >= 240) {
+    width = std::min(opt_winw, maxw);
+    height = std::min(opt_winh, maxh);
+    return;
+  }
+  for (float k : {3.0f, 2.5f, 2.0f, 1.75f, 1.5f, 1.25f, 1.0f, 0.8f})
+    if (800 * k <= dw * 0.9f && 600 * k <= dh * 0.85f) {
+      width = (int)(800 * k);
+      height = (int)(600 * k);
+      return;
+    }
+  width = 640;
+  height = 480;
 }
 
 int game_main() {
@@ -209,6 +231,7 @@ static void proc_guarded() {
   ctrl_block = false;
   lev.ui_update();
   ui_proc();
+  menus_keys();
   overlays();
   if (!cutscene()) ps_top.proc();
   salpha -= 5;
@@ -264,7 +287,12 @@ void draw() {
 void cursor_proc() {
   if (ui_mover) cstate = hand;
   float mx = (float)mouse_x(), my = (float)mouse_y();
-  if (opt_ccursor) {
+  // Over the bars beside the picture and outside the window the system arrow stands in for the
+  // game's cursor, which would otherwise stick at the picture's edge.
+  const bool inside = mouse_inwindow() && mx >= 0 && my >= 0 && mx < 800 && my < 600;
+  const bool arrow = !opt_ccursor || !inside;
+  if (app_showcursor != arrow) wnd_showcursor(arrow);
+  if (inside && opt_ccursor) {
     switch (cstate) {
       case normal: bat.draw("gcur", mx, my, 255, 0xFFFFFF, 0, 0); break;
       case hand: bat.drawex("gcur_hand", mx + 12, my + 16, 0, 1, 1, 255, 0xFFFFFF, 0, 0); break;
@@ -286,7 +314,7 @@ void cursor_proc() {
         break;
       }
     }
-  } else if (cstate != normal) {
+  } else if (inside && cstate != normal) {
     float s = 1 + std::cos(amp2) / 5;
     bat.drawex("p_ind", mx, my, 0, s, s, 128, 0xFFFFFF, BLENDMODE_ADD, 0);
   }
@@ -338,7 +366,7 @@ void save_all() {
 void opt_update() {
   if (wnd_fullscreen != opt_fullscreen) {
     if (opt_fullscreen) scr_setoptions((uint16_t)scr_desktopw(), (uint16_t)scr_desktoph(), 0, true, false);
-    else scr_setoptions(800, 600, 0, false, false);
+    else scr_setoptions((uint16_t)wnd_normalw, (uint16_t)wnd_normalh, 0, false, false);
   }
   wnd_showcursor(!opt_ccursor);
 }

@@ -30,6 +30,9 @@ bool game_finddata();
 bool game_setup();
 // The whole program: game_setup, then the engine's loop; returns the process exit code.
 int game_main();
+// The window's size when not full screen: the one the player left (fitted to the desktop), else the
+// largest of a few steps of 800x600 that fits the desktop with room to spare.
+void window_size(int& width, int& height);
 
 // Engine load callback: fills the catalogues, builds the window tree, checks the profile.
 void init();

@@ -9,6 +9,7 @@
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
+#include "engine/core/utils.h"
 #include "engine/media/text.h"
 #include "game/framework/audio.h"
 #include "game/framework/batch.h"
@@ -98,6 +99,21 @@ bool desktop_is_800x600() { return scr_desktopw() == 800 && scr_desktoph() == 60
 
 }  // namespace
 
+// The greeting's line must stay between the sign's two nails: the scale that fits "Hello, " and the
+// name there; a name too long even at the smallest scale is cut, ending in an ellipsis.
+float greeting_fit(const std::string& hello, std::string& name) {
+  const float room = greeting_room, smallest = 0.75f;
+  const float width = textwidth("ui_font", hello) + textwidth("ui_font", name);
+  if (width <= room) return 1;
+  if (width * smallest <= room) return room / width;
+  const std::string dots = "\u2026";
+  while (!name.empty() && (textwidth("ui_font", hello) + textwidth("ui_font", name + dots)) * smallest > room)
+    u_backspace(name);
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  name += dots;
+  return smallest;
+}
+
 void menus_reset() {
   tm = fx = 0;
   gta = 0;
@@ -114,7 +130,8 @@ void show_msg(const std::string& key) {
 // ---- Main menu ----
 
 void inmenu() {
-  if (!shown("wnd_prof") && opt_plist.count == 0) iprof();
+  // The exit confirmation may stand in for it: a first player may leave without making a profile.
+  if (!shown("wnd_prof") && !shown("wnd_econf") && opt_plist.count == 0) iprof();
   tm += 0.2f;
   bat.draw("menu_bg", 0, 0);
 
@@ -138,10 +155,14 @@ void inmenu() {
   menu_cam.angle = 5;
   menu_cam.zoom = {1, 1};
   bat.camset(&menu_cam);
-  const std::string name = opt_player.empty() ? loc.get("stranger") : opt_player;
+  std::string name = opt_player.empty() ? loc.get("stranger") : opt_player;
   const std::string hello = loc.get("hello") + " ";
-  bat.textout("ui_font", 110 - textwidth("ui_font", name) / 2, 20, hello, 0x12, -1, 1, 255, 0xDCE7CF);
-  bat.textout("ui_font", 110 + textwidth("ui_font", hello) / 2, 20, name, 0x12, -1, 1, 255, 0xFFFFFF);
+  const float s = greeting_fit(hello, name);
+  const float hw = textwidth("ui_font", hello) * s, nw = textwidth("ui_font", name) * s;
+  const zglTFont* font = fonts.get("ui_font");
+  const float y = 20 + (font ? font->maxheight : 0) * (1 - s) / 2;  // a smaller line keeps its middle
+  bat.textout("ui_font", 110 - nw / 2, y, hello, 0x12, -1, s, 255, 0xDCE7CF);
+  bat.textout("ui_font", 110 + hw / 2, y, name, 0x12, -1, s, 255, 0xFFFFFF);
   bat.textout("hand", 110, 40, loc.get("isyou"), 0x12, -1, 0.8f, 255, 0);
   bat.camset(nullptr);
 
@@ -225,6 +246,8 @@ void itutorial_proc() {
   bat.draw("tut" + n, 275, t + 55 - 8);
   bat.draw("tutb", l + 60, t + 49 - 8);
   bat.textrect("hand", l + 50 - 5, t + 160 - 8, w->width - 100 + 10, w->height, loc.get("tut" + n), 0x12, -1, 0.8f, 255, 0);
+  // Which page of how many, above the arrows.
+  bat.textout("hand", l + 292, t + 280, n + " / 5", 0x22, -1, 0.8f, 255, 0);
   set_disabled("btn_11", tutp <= 1);
   set_disabled("btn_12", tutp >= 5);
 }
@@ -257,7 +280,8 @@ void iprof_proc() {
 bool iadd_prof() {
   ielement* list = ui_named("list_1");
   if (!list) return false;
-  const std::string name = caption_of("edit_1");
+  std::string name = caption_of("edit_1");
+  while (!name.empty() && name.back() == ' ') name.pop_back();  // a space typed last ends nothing
   switch (profile_create(name)) {
     case profile_exists:
       list->selected = fl_exists(list->list, name);
@@ -270,6 +294,7 @@ bool iadd_prof() {
       return false;
     case profile_badname:
       clear_edit();
+      show_msg("bad_name");
       return false;
     case profile_created:
       break;
@@ -294,7 +319,13 @@ void iprof_off() {
 }
 
 void idelete_conf() {
-  set_caption("memo_dc", loc.get("delete_conf"));
+  // The text names the player where it says "%s".
+  const ielement* list = ui_named("list_1");
+  std::string text = loc.get("delete_conf");
+  const size_t at = text.find("%s");
+  if (list && at != std::string::npos && list->selected >= 0 && list->selected < list->list.count)
+    text.replace(at, 2, list->list.items[list->selected]);
+  set_caption("memo_dc", text);
   show("wnd_dconf", true);
 }
 
@@ -338,6 +369,17 @@ void icheckres() {
   if (!desktop_is_800x600()) return;
   set_checked("check_1", true);
   show_msg("resolution");
+}
+
+void ifullscreen() {
+  if (opt_fullscreen && desktop_is_800x600()) {
+    show_msg("resolution");
+    return;
+  }
+  opt_fullscreen = !opt_fullscreen;
+  set_checked("check_1", opt_fullscreen);
+  if (!opt_player.empty()) profile_save();
+  opt_update();
 }
 
 void iopt_off() {
@@ -432,16 +474,18 @@ void inpopup() {
   bat.textout("ui_font", l + 192, t + 200, loc.get("click_cont"), 0x22, -1, 1, 255, click_color);
   bat.drawex(item, l + 194, t + 160, 0, 1, 1, 128, 0x000000);
   bat.drawex(item, l + 192, t + 155, 0, 1, 1);
-  if (mouse_click(M_BLEFT)) {
-    mouse_clearstate();
-    show("wnd_popup", false);
-    sfx.play("ui_window_close");
-    if (item == "pliers") {
-      const int i = lev.is_item("q_pbox");
-      if (i >= 0) {
-        lev.items[i].eff_tm = 5000;
-        lev.items[i].eff_ap = 0;
-      }
+  if (mouse_click(M_BLEFT)) popup_close();
+}
+
+void popup_close() {
+  mouse_clearstate();
+  show("wnd_popup", false);
+  sfx.play("ui_window_close");
+  if (lev.popup_item == "pliers") {
+    const int i = lev.is_item("q_pbox");
+    if (i >= 0) {
+      lev.items[i].eff_tm = 5000;
+      lev.items[i].eff_ap = 0;
     }
   }
 }
@@ -579,6 +623,89 @@ void instr_no() {
   show("wnd_instr", false);
   if (ielement* w = ui_named("wnd_instr")) w->dark = 0;
   lev.task_show = true;
+}
+
+// ---- Keys ----
+
+namespace {
+
+void prof_escape() {
+  if (opt_plist.count > 0) {
+    show("wnd_prof", false);
+    return;
+  }
+  // No player yet: leaving the game is the way out (the menu brings the window back on Cancel).
+  show("wnd_prof", false);
+  iexit_conf();
+}
+
+void prof_return() {
+  const ielement* ok = ui_named("btn_8");
+  if (ok && !ok->disabled) iprof_off();
+}
+
+void qhint_close() {
+  show("wnd_qhint", false);
+  sfx.play("ui_window_close");
+}
+
+void help_close() { show("wnd_help", false); }
+void esave_close() { show("wnd_esave", false); }
+void eload_close() { show("wnd_eload", false); }
+void eadd_close() { show("wnd_eadd", false); }
+
+// What Escape and Return do in each dialog: Escape as its Cancel or close button, Return as its OK.
+struct dialog_keys {
+  const char* window;
+  ihandler escape, enter;
+};
+const dialog_keys dialogs[] = {
+    {"wnd_msg", imsgok, imsgok},
+    {"wnd_econf", iexit_close, iexit},
+    {"wnd_dconf", idelete_close, idelete_prof},
+    {"wnd_tutorial", itutorial_off, itutorial_off},
+    {"wnd_prof", prof_escape, prof_return},
+    {"wnd_opt", iopt_off, iopt_off},
+    {"wnd_pause", ipause_off, nullptr},
+    {"wnd_qhint", qhint_close, qhint_close},
+    {"wnd_popup", popup_close, popup_close},
+    {"wnd_help", help_close, help_close},
+    {"wnd_esave", esave_close, iedit_save},
+    {"wnd_eload", eload_close, iedit_load},
+    {"wnd_eadd", eadd_close, iedit_add},
+};
+
+}  // namespace
+
+void menus_keys() {
+  // Alt+Enter and F11 switch the display mode from anywhere; that Enter confirms nothing. Alt may
+  // have been let go again before this tick.
+  const bool enter = key_press(K_ENTER) || key_press(K_KP_ENTER);
+  if (key_press(K_F11) || (enter && (key_down(K_ALT) || key_press(K_ALT)))) {
+    ifullscreen();
+    return;
+  }
+  const bool escape = key_press(K_ESCAPE);
+  if (!escape && !enter) return;
+  const int top = ui_topmost();
+  if (top >= 0) {
+    for (const dialog_keys& d : dialogs)
+      if (ui[top]->iname == d.window) {
+        const ihandler h = escape ? d.escape : d.enter;
+        if (h) h();
+        return;
+      }
+    return;  // close-ups, puzzles, the diary and the rest keep to their own rules
+  }
+  if (!escape) return;
+  if (shown("wnd_menu")) {
+    iexit_conf();
+  } else if (shown("wnd_game") && lev.name == "credits") {
+    lev_current = lev.prev;  // as a click at the end of the roll does
+    igomenu();
+  } else if ((shown("wnd_game") && !cutscene()) || shown("wnd_ho")) {
+    ipause_on();
+  }
 }
 
 // ---- Editor dialogs ----

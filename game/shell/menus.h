@@ -23,6 +23,16 @@ void menus_reset();
 // Shows "wnd_msg" with the text of a string-table key.
 void show_msg(const std::string& key);
 
+// Room for the greeting's line between the sign's nails (pixels).
+constexpr float greeting_room = 150;
+// Fits "Hello, " and the name between the nails: returns the scale to draw them at and, when even
+// the smallest scale is too wide, cuts the name to end in an ellipsis.
+float greeting_fit(const std::string& hello, std::string& name);
+// Desktop keys, once per tick after the GUI pass: Escape closes or cancels the topmost dialog (on
+// the main menu it asks to exit; in a scene it pauses), Return and keypad Enter confirm it, and
+// Alt+Enter or F11 switch between window and full screen.
+void menus_keys();
+
 // Main menu (onproc of "wnd_menu").
 void inmenu();
 void iplay();
@@ -53,6 +63,8 @@ void ionbar2();
 void ionbar3();
 void icheckres();
 void iopt_off();
+// Switches between window and full screen, as the check box would, and stores it at once.
+void ifullscreen();
 void imenu();
 // Pause window and message box.
 void ipause_on();
@@ -64,6 +76,8 @@ void iq_hint();
 void inqhint();
 void iho_hint();
 void inpopup();
+// Closes the item pop-up as its click does.
+void popup_close();
 void inhelp();
 void ipuz_help();
 void ipuz_skip();

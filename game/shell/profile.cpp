@@ -8,6 +8,7 @@
 #include "engine/core/file.h"
 #include "engine/core/ini.h"
 #include "engine/core/log.h"
+#include "engine/core/screen.h"
 #include "engine/core/utils.h"
 #include "game/framework/binder.h"
 #include "game/framework/gui.h"
@@ -40,11 +41,23 @@ static bool makedirs(const std::string& path) {
   return file_isdir(path);
 }
 
-bool profile_name_ok(const std::string& name) { return name_plain(name); }
+// True when s ends in t, ignoring ASCII case.
+static bool ends_with_nocase(const std::string& s, const std::string& t) {
+  return s.size() >= t.size() && u_strdown(s.substr(s.size() - t.size())) == t;
+}
+
+bool profile_name_ok(const std::string& name) {
+  if (!name_player(name)) return false;
+  // A profile's name is also the name of its INI sections: it must not be, or reach, one of the
+  // file's other sections ("Bob_inv" would be Bob's inventory).
+  const std::string n = u_strdown(name);
+  return n != "players" && n != settings && !ends_with_nocase(n, "_inv") && !ends_with_nocase(n, "_data");
+}
 
 // A location name from the profile is a file name below the player's folder: a plain name of a
 // shipped level, else the first scene.
 static std::string safe_location(const std::string& n) {
+  if (n == "intro") return n;  // the first scene: where every new game starts, shipped or not yet
   if (name_plain(n) && file_exists("data/levels/" + n + ".cfg")) return n;
   log_add("Profile names an unknown scene \"" + n + "\"; starting at \"intro\"");
   return "intro";
@@ -80,6 +93,8 @@ void profile_read_header() {
   solver = ini_iskey(settings, "solver_name") ? ini_readkeystr(settings, "solver_name") : solver_default;
   if (cheat.empty()) cheat.assign(1, '/');
   if (solver.empty()) solver.assign(1, '/');
+  opt_winw = ini_readkeyint(settings, "window_width");
+  opt_winh = ini_readkeyint(settings, "window_height");
 }
 
 // The keys of a player's section that are plain values, with their defaults and ranges: the
@@ -163,6 +178,9 @@ static void write_header() {
   ini_writekeystr("players", "opt_player", opt_player);
   if (!ini_iskey(settings, "developer_name")) ini_writekeystr(settings, "developer_name", cheat_default);
   if (!ini_iskey(settings, "solver_name")) ini_writekeystr(settings, "solver_name", solver_default);
+  // The window's size when not full screen belongs to the screen, not to a player.
+  ini_writekeyint(settings, "window_width", wnd_normalw);
+  ini_writekeyint(settings, "window_height", wnd_normalh);
 }
 
 void profile_save_header() {

@@ -1,7 +1,7 @@
 // profile: player profiles, options and progress under the per-user folder
 // ($XDG_DATA_HOME/Orvanta/<title>/): "data.ini" for all profiles and one folder per profile with
 // copies of the level and scene files. Profile names read from "data.ini" are outside input and are
-// never used as paths unless they are plain names (letters, digits, underscore).
+// never used as paths unless they pass the same check as typed names (profile_name_ok).
 // The globals live in the framework's player record (player.h), below the level engine.
 // Depends on: ini, file, helpers, locfile, player, level (progress fields). Main thread only.
 #pragma once
@@ -32,7 +32,8 @@ void profile_check();
 void err();
 // Deletes a folder and everything below it.
 void removefiletree(const std::string& path);
-// True if name may name a profile folder (name_plain).
+// True if name may name a profile: a player's name (name_player: letters, digits, underscore and
+// single inner spaces, at most 64 bytes) that is none of the file's other sections.
 bool profile_name_ok(const std::string& name);
 
 enum tprofile_result { profile_created, profile_exists, profile_full, profile_badname };

@@ -155,7 +155,7 @@ TEST(ProfileWindow, DeletingTheLastPlayerLeavesOkDisabledUntilANameIsTyped) {
     click_el("btn_9");
     tick(2);
     ASSERT_TRUE(shown("wnd_dconf"));
-    EXPECT_EQ(el("memo_dc")->caption, loc.get("delete_conf"));
+    EXPECT_EQ(el("memo_dc")->caption.compare(0, 12, "Delete Anna?"), 0) << el("memo_dc")->caption;
     click_el("btn_dok");
     tick(2);
     EXPECT_FALSE(shown("wnd_dconf"));

@@ -100,10 +100,11 @@ TEST(HostileProfile, LoadsWithoutHarmAndFallsBack) {
       {"names that leave the folder",
        "[players]\nopt_plist = ../../outside/../outside/a\\b/ok_1/.hidden/\xc3\xa9t\xc3\xa9/..\nopt_player = ../../outside\n",
        [] {
-         // Split at "/": every entry left is a plain name.
-         ASSERT_EQ(opt_plist.count, 3);
+         // Split at "/": every entry left is a name the name box would take.
+         ASSERT_EQ(opt_plist.count, 4);
          EXPECT_EQ(opt_plist.items[0], "outside");
          EXPECT_EQ(opt_plist.items[2], "ok_1");
+         EXPECT_EQ(opt_plist.items[3], "\xc3\xa9t\xc3\xa9");
          EXPECT_EQ(opt_player, "");
        }},
       {"current scene that leaves the folder",

@@ -71,7 +71,7 @@ TEST(Profile, RefusesDuplicatesASeventhAndUnusableNames) {
         std::string before = listtree(user);
         EXPECT_EQ(profile_create("aNNA"), profile_exists);
         EXPECT_EQ(profile_create("Fritz"), profile_full);
-        for (const char* bad : {"", "a/b", "..", "a.b", "a b", "\xc3\x84rger", "x\\y",
+        for (const char* bad : {"", "a/b", "..", "a.b", " a", "a  b", "a ", "x\\y", "players", "Anna_inv", "x_DATA",
                                 "an_extremely_long_player_name_that_no_folder_should_ever_get_because_it_is_long"})
           EXPECT_EQ(profile_create(bad), profile_badname) << bad;
         EXPECT_EQ(listtree(user), before);

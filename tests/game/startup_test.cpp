@@ -222,13 +222,14 @@ TEST(Tick, QuittingDuringTheCreditsStoresTheSceneBefore) {
   ini_free();
 }
 
-// The display mode at start: full screen on an 800x600 desktop whatever the options say.
+// The display mode at start: full screen on an 800x600 desktop whatever the options say; a window
+// is the largest of a few steps of 800x600 that fits the desktop comfortably (1000x750 on 1280x1024).
 TEST(Startup, DisplayModeByDesktop) {
   struct Case {
     int dw, dh;
     bool option_fullscreen, want_fullscreen;
     int want_w;
-  } cases[] = {{1280, 1024, false, false, 800}, {1280, 1024, true, true, 1280}, {800, 600, false, true, 800}};
+  } cases[] = {{1280, 1024, false, false, 1000}, {1280, 1024, true, true, 1280}, {800, 600, false, true, 800}};
   for (const Case& c : cases) {
     std::string user = tempdir("user");
     writefile(appdir(user) + "data.ini", std::string("[players]\nopt_plist = Anna\nopt_player = Anna\n[Anna]\nopt_fullscreen = ") +
