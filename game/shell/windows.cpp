@@ -1,11 +1,16 @@
 // The window tree. See windows.h.
 #include "game/shell/windows.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "engine/media/text.h"
 
 #include "game/framework/gui.h"
 #include "game/framework/locfile.h"
+#include "game/framework/resources.h"
 #include "game/minigames/minigames.h"
 #include "game/shell/diary.h"
 #include "game/shell/game.h"
@@ -53,6 +58,19 @@ T* dark_text(const char* name, float l, float t, float w, float h, const char* k
   return e;
 }
 
+// A check box's (left, top) is the top centre of its box and caption, so boxes with captions of
+// different widths would not line up: this moves them into one column whose middle is x.
+void align_checks(icheck** checks, int n, float x) {
+  const zglTTexture* box = images.get(checks[0]->image_check);
+  float widest = 0;
+  std::vector<float> w(n);
+  for (int i = 0; i < n; i++) {
+    w[i] = (box ? box->width : 0) + text_getwidth(fonts.get(checks[i]->font), checks[i]->caption);
+    widest = std::max(widest, w[i]);
+  }
+  for (int i = 0; i < n; i++) checks[i]->left = x - widest / 2 + w[i] / 2;
+}
+
 }  // namespace
 
 void build_windows() {
@@ -66,12 +84,12 @@ void build_windows() {
   btn("btn_4a", 314, 328, 192, 48, "credits", "gbutton_tp", icredits)->font = "gothic";
   btn("btn_5", 314, 383, 192, 48, "exit", "gbutton_tp", iexit_conf)->font = "gothic";
 
-  // 3: exit confirmation.
-  wnd("wnd_econf", 208, 172, 384, 256, "exit", "gwnd_conf", 128, true, nullptr, true);
+  // 3: exit confirmation (its buttons inside the wooden strip of its picture, as in 6 and 22).
+  wnd("wnd_econf", 208, 172, 384, 256, "exit", "gwnd_ask", 128, true, nullptr, true);
   ui_setparent();
   dark_text<imemo>("memo_ec", 50, 50, 284, 110, "exit_conf");
-  btn("btn_eok", 52, 172, 140, 48, "ok", "gbutton", iexit);
-  btn("btn_ecancel", 192, 172, 140, 48, "cancel", "gbutton", iexit_close);
+  btn("btn_eok", 52, 179, 140, 48, "ok", "gbutton", iexit);
+  btn("btn_ecancel", 192, 179, 140, 48, "cancel", "gbutton", iexit_close);
 
   // 4: help pages.
   wnd("wnd_tutorial", 208, 108, 384, 384, "help", "", 128, true, itutorial_proc, true);
@@ -95,11 +113,11 @@ void build_windows() {
   dark_text<imemo>("memo_wc", 72, 115, 240, 150, "");
 
   // 6: delete confirmation.
-  wnd("wnd_dconf", 208, 172, 384, 256, "delete_profile", "gwnd_conf", 128, true, nullptr, true);
+  wnd("wnd_dconf", 208, 172, 384, 256, "delete_profile", "gwnd_ask", 128, true, nullptr, true);
   ui_setparent();
   dark_text<imemo>("memo_dc", 50, 50, 284, 110, "");
-  btn("btn_dok", 52, 172, 140, 48, "ok", "gbutton", idelete_prof);
-  btn("btn_dcancel", 192, 172, 140, 48, "cancel", "gbutton", idelete_close);
+  btn("btn_dok", 52, 179, 140, 48, "ok", "gbutton", idelete_prof);
+  btn("btn_dcancel", 192, 179, 140, 48, "cancel", "gbutton", idelete_close);
 
   // 7: the scene.
   wnd("wnd_game", 0, 0, 800, 600, "", "", 0, false, ingame, false);
@@ -151,25 +169,28 @@ void build_windows() {
   // 17: options.
   wnd("wnd_opt", 208, 108, 384, 384, "options", "gwnd_opt", 128, true, iopt_proc, true);
   ui_setparent();
-  btn("btn_6", 96, 288, 192, 48, "ok", "gbutton", iopt_off);
-  dark_text<itext>("text_1", 192, 60, 0, 0, "music_volume");
-  dark_text<itext>("text_2", 192, 115, 0, 0, "effects_volume");
-  dark_text<itext>("text_3", 192, 170, 0, 0, "env_volume");
+  // Spread over the parchment between the title band and the frame, as much room above as below.
+  btn("btn_6", 96, 300, 192, 48, "ok", "gbutton", iopt_off);
+  dark_text<itext>("text_1", 192, 74, 0, 0, "music_volume");
+  dark_text<itext>("text_2", 192, 128, 0, 0, "effects_volume");
+  dark_text<itext>("text_3", 192, 182, 0, 0, "env_volume");
   const struct { const char* name; float top; ihandler onclick; } bars[] = {
-      {"bar_1", 65, nullptr}, {"bar_2", 120, ionbar2}, {"bar_3", 175, ionbar3}};
+      {"bar_1", 79, nullptr}, {"bar_2", 133, ionbar2}, {"bar_3", 187, ionbar3}};
   for (const auto& b : bars) {
     ibar* bar = ctl<ibar>(b.name, 64, b.top, 256, 32, "", b.onclick);
     bar->image = "gbar";
     bar->image_pos = "gpos";
   }
   const struct { const char* name; float top; const char* key; ihandler onclick; } checks[] = {
-      {"check_1", 215, "full_screen", icheckres}, {"check_2", 250, "custom_cursor", nullptr}};
-  for (const auto& c : checks) {
-    icheck* check = dark_text<icheck>(c.name, 192, c.top, 0, 0, c.key);
+      {"check_1", 228, "full_screen", icheckres}, {"check_2", 262, "custom_cursor", nullptr}};
+  icheck* column[2];
+  for (int i = 0; i < 2; i++) {
+    icheck* check = column[i] = dark_text<icheck>(checks[i].name, 192, checks[i].top, 0, 0, checks[i].key);
     check->image = "gbox";
     check->image_check = "gcheck";
-    check->onclick = c.onclick;
+    check->onclick = checks[i].onclick;
   }
+  align_checks(column, 2, 192);
 
   // 18: pause.
   wnd("wnd_pause", 272, 172, 256, 256, "pause", "gwnd_conf", 128, true, nullptr, true);
@@ -192,9 +213,9 @@ void build_windows() {
     btn(d.bname, 96, 150, 192, 48, "ok", "gbutton", d.onclick);
   }
 
-  // 22: message box.
-  wnd("wnd_msg", 208, 172, 384, 256, "", "gwnd_item", 128, true, nullptr, true);
+  // 22: message box: the text on clean parchment, its button inside the wooden strip below.
+  wnd("wnd_msg", 208, 172, 384, 256, "", "gwnd_msg", 128, true, nullptr, true);
   ui_setparent();
   dark_text<imemo>("memo_m", 50, 50, 284, 110, "");
-  btn("btn_mok", 96, 156, 192, 48, "ok", "gbutton", imsgok);
+  btn("btn_mok", 96, 179, 192, 48, "ok", "gbutton", imsgok);
 }

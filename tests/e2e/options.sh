@@ -42,9 +42,9 @@ expect_ini() {
 # The options window opens over the menu: its whole area changes.
 open_options() { click_and_see 630 362 20 208 108 384 384 200; }    # "Options" in the main menu
 # A check box shows or hides its tick (the box left of the label clicked).
-toggle_fullscreen() { click_and_see 400 339 20 326 318 48 44 15; }  # the "Full screen" check box
-toggle_cursor() { click_and_see 400 374 20 326 353 48 44 15; }      # the "Custom cursor" check box
-press_ok() { click_at 400 420; }                                    # OK of the options window
+toggle_fullscreen() { click_and_see 400 351 20 326 330 48 44 15; }  # the "Full screen" check box
+toggle_cursor() { click_and_see 400 385 20 326 364 48 44 15; }      # the "Custom cursor" check box
+press_ok() { click_at 400 432; }                                    # OK of the options window
 
 start_game
 expect_size 1024x768 "full screen by default"

@@ -1,6 +1,7 @@
 // Picture styles: painted scenes and lettering of the shell: the main-menu layers (dusk seascape
 // with the lighthouse isle, water shimmer, jetty, shadow, drifting fog), the title lettering, the
 // studio and publisher marks of the splash, and the old-film streak source.
+#include <algorithm>
 #include <cmath>
 
 #include "cg_common.h"
@@ -365,12 +366,28 @@ void st_jetty(canvas& c) {
 void st_vignette(canvas& c) {
   cairo_t* cr = c.cr;
   double W = c.w, H = c.h;
-  cairo_pattern_t* v = cairo_pattern_create_radial(W * 0.55, H * 0.35, H * 0.3, W * 0.5, H * 0.4, W * 0.75);
-  cairo_pattern_add_color_stop_rgba(v, 0, 0, 0, 0, 0);
-  cairo_pattern_add_color_stop_rgba(v, 1, 0.02, 0.01, 0.06, c.r.num("strength", 0.6));
-  cairo_set_source(cr, v);
-  cairo_paint(cr);
-  cairo_pattern_destroy(v);
+  // Darker towards the edges, computed per pixel and dithered, so the gentle gradient shows no
+  // bands when the picture is scaled up; it fades in below its top edge ("fadein" pixels), which
+  // lies across the sky of the picture beneath.
+  {
+    int stride;
+    uint32_t* px = surf_px(c.surf, stride);
+    const double strength = c.r.num("strength", 0.6), fadein = c.r.num("fadein", 120);
+    const double cx = W * 0.52, cy = H * 0.38, rx = W * 0.62, ry = H * 0.75;
+    const rgba col{0.02, 0.01, 0.06, 1};
+    cg_rng dither(c.seed ^ 0xD17E);
+    for (int y = 0; y < c.h; y++)
+      for (int x = 0; x < c.w; x++) {
+        const double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
+        double a = strength * smoothstep(0.35, 1.15, std::sqrt(dx * dx + dy * dy));
+        if (fadein > 0) a *= smoothstep(0, fadein, y + 0.5);
+        const double n = dither.uni() - dither.uni();  // triangular, one level wide either way
+        const int A = std::clamp(int(std::floor(a * 255 + 0.5 + n)), 0, 255);
+        px[y * stride + x] = uint32_t(A) << 24 | uint32_t(std::lround(col.r * A)) << 16 |
+                             uint32_t(std::lround(col.g * A)) << 8 | uint32_t(std::lround(col.b * A));
+      }
+    surf_dirty(c.surf);
+  }
   cg_rng rng(c.seed);
   for (int i = 0; i < c.r.integer("reeds", 60); i++) {
     double x = std::pow(rng.uni(), 2.2) * W * 0.3, base = H + 5, h = rng.range(60, 220) * (1 - x / (W * 0.4));
