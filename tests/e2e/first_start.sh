@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # A new player's first start, as a player would do it: from an empty user folder the splash is
-# skipped with two clicks, the profile window opens by itself, a typed name and OK create the
-# profile (folder, level and scene copies, "data.ini" with the default options), the greeting
-# shows the name, and Alt+F4 ends the game cleanly.
+# skipped with two clicks, the profile window opens by itself, a name with an accent typed on a
+# German keyboard and Return create the profile (folder, level and scene copies, "data.ini" with
+# the default options), the greeting shows the name, and Alt+F4 ends the game cleanly.
 source "$(dirname "$0")/lib.sh"
 game=$1
 data="$(dirname "$game")/data"
 app="$XDG_DATA_HOME/Orvanta/Ghostlight Isle"
-name=Robin
+name=Müller
 e2e_start_x 1024x768
+setxkbmap de  # the ü has a key of its own, as on a player's German keyboard
 
 "$game" >"$E2E_TMP/game.log" 2>&1 &
 pid=$!
@@ -23,7 +24,7 @@ skip_splash
 crop 0 0 240 80 "$E2E_TMP/stranger.png"
 [ ! -e "$app/data.ini" ] || fail "data.ini exists before a player was created"
 type_and_see "$name" 300 160 200 45  # into the name box
-click_at 335 417                     # OK
+xdotool key Return                   # confirms, as OK would
 # INI lines without the spaces around "=" and inside "[ ]".
 ini_lines() { sed -e 's/\r$//' -e 's/ *= */=/' -e 's/^\[ *\(.*[^ ]\) *\]$/[\1]/' "$app/data.ini" 2>/dev/null || true; }
 # The profile: "data.ini" names it, and its folder holds a copy of every level and scene file
@@ -41,7 +42,7 @@ profile_ready() {
 shopt -s nullglob
 start=$(now_ms)
 until profile_ready; do
-  [ $(( $(now_ms) - start )) -lt 20000 ] || { find "$XDG_DATA_HOME"; cat "$app/data.ini"; fail "$why, 20 s after OK"; }
+  [ $(( $(now_ms) - start )) -lt 20000 ] || { find "$XDG_DATA_HOME"; cat "$app/data.ini"; fail "$why, 20 s after Return"; }
   sleep 0.1
 done
 
