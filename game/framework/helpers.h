@@ -35,7 +35,8 @@ std::string cutext(const std::string& s);
 // A missing or unreadable source throws, so that a logic tick saves and ends cleanly.
 int filecopy(const std::string& infile, const std::string& outfile);
 // True for a name that may become a file or folder name: 1 to 64 ASCII letters, digits and
-// underscores (profile names, location names from a profile or typed in the editor).
+// underscores (location names from a profile or typed in the editor; players' names take the wider
+// name_player, which accepts every plain name).
 bool name_plain(const std::string& s);
 // Keeps only ASCII letters and digits.
 void en_filter(std::string& s);
@@ -44,10 +45,11 @@ constexpr size_t name_player_bytes = 64;
 // True for a character a player's name may hold besides the space: a letter the interface fonts
 // draw (ASCII, Latin-1, Latin Extended-A, Cyrillic), a digit, or the underscore.
 bool name_letter(uint32_t c);
-// True for a player's name: well-formed UTF-8 of at most name_player_bytes, letters as above and
-// single spaces between words (none at either end). So it never holds "/", a control character or a
-// leading dot, and is safe as a folder name. With typing = true, also the empty text and one
-// trailing space: what the name box holds while a name is being typed.
+// True for a player's name (every plain name is one): well-formed UTF-8 of at most
+// name_player_bytes, letters as above and single spaces between words (none at either end). So it
+// never holds "/", a control character or a leading dot, and is safe as a folder name. With
+// typing = true, also the empty text and one trailing space: what the name box holds while a name
+// is being typed.
 bool name_player(const std::string& s, bool typing = false);
 // Splits the INI text of section s, key k at d into a list.
 TF_list ini_to_fl(const std::string& s, const std::string& k, char d);
