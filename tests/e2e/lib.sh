@@ -117,8 +117,8 @@ crop() {
 }
 # Pixels that differ clearly between two pictures.
 changed() { compare -metric AE -fuzz 25% "$1" "$2" null: 2>&1 || true; }
-# Number of pixels of a picture.
-pixels() { identify -format '%[fx:w*h]' "$1"; }
+# Number of pixels of a picture, in plain digits (ImageMagick's fx writes 1.5552e+06 for 1920x810).
+pixels() { identify -format '%w %h' "$1" | awk '{ print $1 * $2 }'; }
 # Screenshots are MIFF files: quick to write, where PNG encoding takes seconds on a busy machine.
 next_shot() { mktemp --suffix=.miff "$E2E_TMP/shot.XXXXXX"; }
 
