@@ -100,10 +100,13 @@ void paint_bg(canvas& c) {
 void paint_sym(canvas& c) {
   cairo_t* cr = c.cr;
   // Each socket carries its planet's orbit on its rim: one gold stud per orbit out from the sun.
-  for (const auto& s : sockets) {
+  // Along the top of the rim, or round to the side for the sockets at the chart's edges.
+  const double side[8] = {M_PI / 4, -M_PI / 2, M_PI / 2, -M_PI / 4, -M_PI / 2, -M_PI / 2, -M_PI / 2, -M_PI / 4};
+  for (int k = 0; k < 8; k++) {
+    const int* s = sockets[k];
     const double cx = s[0] + 37 - 31, cy = s[1] + 37 - 23;
     for (int i = 0; i < s[2]; i++) {
-      const double a = -M_PI / 2 + (i - (s[2] - 1) / 2.0) * 0.27;
+      const double a = side[k] + (i - (s[2] - 1) / 2.0) * 0.27;
       const double x = cx + 40 * std::cos(a), y = cy + 40 * std::sin(a);
       cairo_arc(cr, x + 0.8, y + 1, 3.6, 0, 2 * M_PI);
       fill(cr, rgba{0, 0, 0, 0.7});
