@@ -8,7 +8,8 @@
 //   - Play through the intro film: until it ships the test sets the location to "house" first.
 //   - The guided first start (post-box close-up, pliers search): the instructions are declined and
 //     the same two steps are played by hand.
-//   - Puzzles: step 26, the sun dial (and through it everything from the cellar on: 27-55).
+//   - The frost scroll's rune on the fireplace, step 27 (and through it the crowbar, the trapdoor and
+//     everything from the cellar on: 28, 31-55).
 //   - The balloon flight and the arrival on the beach.
 #include <gtest/gtest.h>
 
@@ -288,6 +289,23 @@ void ring(int zone, int side) {
   tick();
 }
 
+// The sun chart's sockets, left to right and top to bottom: the number of the coin that belongs
+// there and the socket's top-left corner inside the puzzle.
+struct socket {
+  int number;
+  float x, y;
+};
+const socket solar_sockets[] = {{8, 17, 11}, {3, 83, 76}, {2, 149, 11}, {6, 10, 127},
+                                {1, 149, 135}, {7, 85, 188}, {5, 153, 244}, {4, 12, 241}};
+
+// The tray's coins in their order carry these numbers.
+int solar_coin(int number) {
+  static const int numbers[8] = {7, 4, 1, 5, 2, 8, 6, 3};
+  for (int i = 0; i < 8; i++)
+    if (numbers[i] == number) return i;
+  return -1;
+}
+
 // Waits for the inventory to settle (items flying in from a close-up or a search).
 void settle() {
   tick_until([] {
@@ -474,6 +492,30 @@ TEST(Walkthrough, ChapterOneTheManor) {
         EXPECT_FALSE(has("brick"));
         EXPECT_EQ(state_of("q_solar"), state_puzzle);
 
+        // 26: the sun chart behind the mirror: each coin dragged into the socket its number belongs to,
+        // then the frost scroll from the tray.
+        ASSERT_TRUE(open_puzzle("q_solar"));
+        for (const auto& [number, sx, sy] : solar_sockets) {
+          const int c = solar_coin(number);
+          const float cx = std::stof("0" + saved("puzzle_q_solar_coin_x" + std::to_string(c))) + 25;
+          const float cy = std::stof("0" + saved("puzzle_q_solar_coin_y" + std::to_string(c))) + 25;
+          const float x = lev.puz_x + sx + 37, y = lev.puz_y + sy + 37;
+          press_at(cx, cy);
+          tick();
+          drag_to(x, y);
+          tick();
+          release_at(x, y);
+          tick();
+        }
+        tick(700);  // judged in the viewer, celebrated
+        ASSERT_TRUE(shown("wnd_puzzle"));
+        click_at(lev.puz_x + 280, lev.puz_y + 356);  // the scroll in the tray
+        tick();
+        EXPECT_FALSE(shown("wnd_puzzle"));
+        settle();
+        ASSERT_TRUE(has("cold_scroll"));
+        EXPECT_EQ(state_of("q_solar"), state_inactive);
+
         // 29, 30: the oil can frees the hall's tap, the lantern is filled there.
         ASSERT_TRUE(walk_to("lobby"));
         ASSERT_TRUE(closeup("q_tap", {{"oiler", 97, 106}, {"lantern", 97, 106}}));
@@ -483,7 +525,7 @@ TEST(Walkthrough, ChapterOneTheManor) {
         EXPECT_TRUE(has("filled_lantern"));
 
         // What the player has now.
-        EXPECT_EQ(inventory(), "branch, gear3, sweater, swatter, knob, gear1, filled_lantern");
+        EXPECT_EQ(inventory(), "branch, gear3, sweater, swatter, knob, gear1, cold_scroll, filled_lantern");
       },
       o));
 }
