@@ -10,6 +10,8 @@ struct tgame_hooks {
   void (*profile_save)() = [] {};
   // Replaces the player's level and scene copies with the master copies (editor keys); may throw.
   void (*profile_init_data)() = [] {};
+  // Forgets the player's progress: a new game from the intro (options and the profile stay).
+  void (*profile_default_data)() = [] {};
   // The repair path of damaged player files: the "crash" message, fresh copies, a new game.
   void (*err)() = [] {};
   // Adds a collected diary page that writes itself the next time the diary opens.

@@ -20,6 +20,7 @@
 #include "game/framework/player.h"
 #include "game/framework/resources.h"
 #include "game/framework/tickstate.h"
+#include "game/level/anim.h"
 #include "game/level/locations.h"
 
 // Module state.
@@ -47,6 +48,7 @@ void level_reset() {
   cr_started = in_started = out_started = heart_started = false;
   scene_reset();
   hidden_reset();
+  anim_reset();
 }
 
 bool is_cutscene(const std::string& name) {

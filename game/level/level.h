@@ -261,8 +261,12 @@ struct tlevel {
   // reward flying into the inventory, the pop-up shown.
   void ho_complete();
 
-  // Later units (these do nothing yet).
+  // Scene animation and films (anim.cpp, films.cpp).
+  // One tick of the location's ambient layer or film, drawn over the scene's objects; may block
+  // the scene (canproc := false, canex := the one spot that stays clickable) or change location.
   void postprocess();
+
+  // Later units (these do nothing yet).
   bool proc_action(int i);
   // The open close-up's and puzzle's tick: the frames of game/minigames (zoomin.cpp, puzzle.cpp).
   void proc_zoomin();

@@ -1,7 +1,6 @@
-// The scene engine's operations that come with their own units (scene animation, spell scrolls,
-// editor). Until then each does nothing, so the shell runs without them.
+// The scene engine's operations that come with their own units (spell scrolls, editor). Until
+// then each does nothing, so the shell runs without them.
 #include "game/level/level.h"
 
-void tlevel::postprocess() {}                 // ambient animation and cutscenes
 void tlevel::scroll_init(const std::string&, int) {}  // opens a spell scroll
 void tlevel::editor() {}                      // one tick of the level editor

@@ -59,6 +59,7 @@ static bool shown(const char* name) { return ui_shown(name); }
 static void hooks_install() {
   game_hooks.profile_save = profile_save;
   game_hooks.profile_init_data = profile_init_data;
+  game_hooks.profile_default_data = profile_default_data;
   game_hooks.err = err;
   game_hooks.diary_addpage = diary_addpage;
   game_hooks.diary_open = idiary_on;

@@ -105,6 +105,7 @@ std::string quest_root() {
     paint(loft, "lev_bg", 800, 520, argb(255, 20, 20, 40));
     paint(loft, "q_lamp", 60, 90, argb(255, 150, 130, 90));
     paint(loft, "q_rock", 100, 60, argb(90, 255, 255, 255));
+    paint(loft, "lev_water", 800, 100, argb(60, 80, 90, 120));  // the ambient layer ripples it
     paint_veil(loft);
     return r;
   }();

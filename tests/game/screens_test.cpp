@@ -12,6 +12,7 @@
 #include "game/framework/batch.h"
 #include "game/framework/gui.h"
 #include "game/framework/locfile.h"
+#include "game/level/anim.h"
 #include "game/level/level.h"
 #include "game/shell/game.h"
 #include "game/shell/profile.h"
@@ -117,6 +118,7 @@ TEST(Screens, FocusLossPausesScenesAndFreezesTheGame) {
       ASSERT_TRUE(shown("wnd_game"));
       if (c.options_open) el("wnd_opt")->visible = true;
       int fade = salpha;
+      const int film_time = in_time;  // a film holds its black at first: its clock shows the ticks
       ASSERT_GT(fade, 0);
       app_on_focus(false);
       EXPECT_EQ(shown("wnd_pause"), c.pauses) << c.scene;
@@ -126,13 +128,15 @@ TEST(Screens, FocusLossPausesScenesAndFreezesTheGame) {
         app_looppass();
       }
       EXPECT_EQ(salpha, fade) << c.scene;  // frozen: no tick ran
+      EXPECT_EQ(in_time, film_time) << c.scene;
       app_on_focus(true);
       EXPECT_EQ(wnd_caption, title);
       for (int i = 0; i < 5; i++) {
         plat_clock_advance(10);
         app_looppass();
       }
-      EXPECT_LT(salpha, fade) << c.scene;
+      if (cutscene()) EXPECT_GT(in_time, film_time) << c.scene;
+      else EXPECT_LT(salpha, fade) << c.scene;
     }));
   }
 }
