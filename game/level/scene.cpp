@@ -256,7 +256,10 @@ void tlevel::proc() {
   if (!cutscene()) bat.draw("lev_bg", 0, 0);
   for (int i = 0; i < count; i++) {
     const std::string& s = items[i].state;
-    if (s == state_item || s == state_static || s == state_puzzle || s == state_zoomin || s == state_inactive)
+    if (s == state_item || s == state_static || s == state_puzzle || s == state_zoomin)
+      bat.drawex(items[i].name, items[i].x, items[i].y, 0, 1, 1);
+    // An inactive object without a picture is a marker the story counts on ("q_trig1", "q_0").
+    else if (s == state_inactive && images.find(items[i].name))
       bat.drawex(items[i].name, items[i].x, items[i].y, 0, 1, 1);
   }
 
