@@ -490,13 +490,15 @@ void z_salt(pic& p) {
 // The braziers' flicker (drawn additively, tinted yellow): two soft glows, the fires at (46, 98)
 // and (320, 98) of the picture.
 void amb_light(canvas& c) {
+  // The canvas lies at (left, top) in the scene; each glow fades out inside it.
+  const double left = c.r.num("left", 240), top = c.r.num("top", 220);
   int stride;
   uint32_t* px = surf_px(c.surf, stride);
   for (int y = 0; y < c.h; y++)
     for (int x = 0; x < c.w; x++) {
       double a = 0;
-      for (double fx : {46.0, 320.0}) {
-        double d = std::hypot((x - fx) / 110.0, (y - 98) / 90.0);
+      for (double fx : {B1X - left, B2X - left}) {
+        double d = std::hypot((x - fx) / 110.0, (y - (B1Y - top)) / 90.0);
         a = std::max(a, d < 1 ? std::pow(1 - d * d, 2) : 0);
       }
       uint32_t A = uint32_t(std::lround(a * 0.8 * 255));
