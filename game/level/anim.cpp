@@ -32,7 +32,7 @@ zglTGrid2D gwater, glava, gwfall;
 tparticlesystem ps_rock;
 
 // Small per-location timers that no one outside this file reads.
-static int owl_t = 0, horse_t = 0, bees_on = 0, drip_t = 0, wolf_t = 0;
+static int owl_t = 0, horse_t = 0, bees_on = 0, drip_t = 0;
 static float shark_x = 900, shark_dir = -1;
 
 void anim_reset() {
@@ -51,7 +51,7 @@ void anim_reset() {
   bz_x1 = bz_y1 = bz_x2 = bz_y2 = bz_t = 0;
   gwater = glava = gwfall = zglTGrid2D();
   ps_rock.count = 0;
-  owl_t = horse_t = bees_on = drip_t = wolf_t = 0;
+  owl_t = horse_t = bees_on = drip_t = 0;
   shark_x = 900;
   shark_dir = -1;
   anim::films_reset();
@@ -132,8 +132,11 @@ void stars(tparticlesystem& ps, float x, float y, float w, float h, int chance) 
 
 void smoke(tparticlesystem& ps, float x, float y, int chance, uint32_t c) {
   if (random(chance) != 0) return;
-  ps.add("p_smoke", x + random(10) - 5, y, (random(10) + 5) / 50.0f, -(0.3f + random(10) / 30.0f), 0.25f, 1.2f,
+  const int before = ps.count;
+  ps.add("p_smoke", x + random(10) - 5, y, (random(10) + 5) / 50.0f, -(0.3f + random(10) / 30.0f), 0.25f, 0.4f,
          (float)(random(10) - 5) / 10, 0.004f, true, c, BLENDMODE_ALPHA);
+  // A puff starts thin and thins out as it rises and spreads.
+  if (ps.count > before) ps.items[ps.count - 1].alpha = 90;
 }
 
 void flames(tparticlesystem& ps, float x, float y, float w, int n, float size, uint32_t c) {
@@ -152,6 +155,8 @@ namespace {
 using namespace anim;
 
 tparticlesystem& post() { return lev.ps_post; }
+
+bool hungry_wolf() { return has("q_wolf"); }
 
 // Now and then a pair of birds crosses the sky from the left, flapping.
 void birds() {
@@ -280,7 +285,7 @@ void bees() {
     const float a = bz_t * (1.3f + k * 0.17f) + k * 2.1f;
     const float x = bz_x1 + std::cos(a) * spread * (0.4f + 0.6f * std::sin(k * 1.7f + bz_t / 3));
     const float y = bz_y1 + std::sin(a * 1.4f) * spread * 0.6f;
-    bat.drawex("p_bee", x, y, std::cos(a) > 0 ? 15.0f : -15.0f, 0.45f, 0.45f, 255, 0xFFFFFF, BLENDMODE_ALPHA,
+    bat.drawex("p_bee", x, y, std::cos(a) > 0 ? 15.0f : -15.0f, 0.6f, 0.6f, 255, 0xFFFFFF, BLENDMODE_ALPHA,
                std::sin(a) > 0 ? FXF_FLIP_X : 0);
   }
 }
@@ -359,7 +364,7 @@ void camp() {
   if (has("q_mir2")) bat.draw("lev_bot3", 498, 360, (uint8_t)(170 + 80 * std::sin(l_a / 13)), 0xFFFFFF, BLENDMODE_ADD);
 }
 
-void jungle() { flicker("lev_light", 240, 220, 128); }
+void jungle() { flicker("lev_light", 176, 220, 128); }
 
 void waterfall() {
   const bool running = has("q_water");
@@ -441,45 +446,45 @@ void underwater() {
 }
 
 void ucave() {
-  ripple("lev_water", 0, 330, gwater, 128);
+  ripple("lev_water", 0, 236, gwater, 128);
+  // The pool breathes sea-green motes.
+  if (random(8) == 0)
+    post().add("p_point", (float)random(150), (float)(260 + random(140)), (random(10) - 5) / 60.0f, -(0.2f + random(10) / 40.0f),
+               0.3f, 2, 0, 0, true, 0x60F0C0, BLENDMODE_ADD);
   if (has("q_trap")) {
-    // The trap's three lights pulse out of step.
+    // The trap's three lights pulse out of step and shed sparks of their colours.
+    static const float lx[] = {545, 597, 649}, ly[] = {160, 118, 160};
+    static const uint32_t lc[] = {0xB070FF, 0x50C0FF, 0xFFB040};
     l_a += 1;
     for (int k = 0; k < 3; k++) {
       const std::string n = "lev_l" + std::to_string(k);
-      bat.draw(n, 0, 0, (uint8_t)(140 + 110 * std::sin(l_a / 20 + k * 2.1f)), 0xFFFFFF, BLENDMODE_ADD);
+      bat.drawex(n, lx[k], ly[k], 0, 1, 1, (uint8_t)(150 + 100 * std::sin(l_a / 20 + k * 2.1f) - random(20)), 0xFFFFFF,
+                 BLENDMODE_ADD);
+      if (random(6) == 0)
+        post().add("p_fire2", lx[k] - 6 + random(12), ly[k], (random(10) - 5) / 60.0f, -(0.3f + random(10) / 30.0f),
+                   0.3f, 6, 0, -0.004f, true, lc[k], BLENDMODE_ADD);
     }
-  }
-  if (random(3) == 0) {
-    const uint32_t c[] = {0x60C0FF, 0x80FFC0, 0xC080FF};
-    post().add("p_fire2", 390 + random(20), 300, (random(10) - 5) / 60.0f, -(0.3f + random(10) / 30.0f), 0.35f, 6, 0,
-               -0.004f, true, c[random(3)], BLENDMODE_ADD);
   }
   post().proc();
 }
 
+// The two braziers of the ritual hall burn and flicker.
 void ruins() {
-  flames(post(), 372, 250, 56, random(2), 0.4f, 0xFFB070);
+  for (float x : {286.0f, 556.0f}) flames(post(), x - 14, 214, 28, random(3) == 0 ? 1 : 0, 0.35f, 0xFFB070);
   post().proc();
   flicker("lev_fire", 0, 0, 128);
 }
 
-// The two wolves sway as they breathe; once fed, the first settles to the ground.
+// The ghost wolf's fire sways between its two phases: lively while it guards the well, faint once
+// it sleeps.
 void garden() {
-  rad += 0.03f;
-  const bool hungry = has("q_wolf");
-  const bool fed = has("q_wolf1");
-  if (hungry && ++wolf_t > 600) wolf_t = 0;
-  const float a1 = 2 * std::sin(rad), a2 = 2 * std::sin(rad + 1.7f);
-  if (hungry || !fed) {
-    // Bared teeth for a moment now and then.
-    const bool snarl = hungry && wolf_t > 560;
-    bat.drawex(snarl ? "lev_wolf1a" : "lev_wolf1", 620, 250, a1, 1, 1);
-    bat.drawex(snarl ? "lev_wolf2a" : "lev_wolf2", 700, 270, a2, 1, 1);
-  } else {
-    bat.drawex("lev_wolf1a", 620, 250, a1 / 3, 1, 1);
-    bat.drawex("lev_wolf2a", 700, 270, a2 / 3, 1, 1);
-  }
+  rad += hungry_wolf() ? 0.02f : 0.008f;
+  const float a = 0.5f + 0.5f * std::sin(rad);
+  const char* one = has("q_wolf") ? "lev_wolf1" : has("q_wolf1") ? "lev_wolf2" : nullptr;
+  if (!one) return;
+  const std::string two = std::string(one) + "a";
+  bat.drawex(one, 330, 380, 0, 1, 1, (uint8_t)(255 * a), 0xFFFFFF, BLENDMODE_ADD);
+  bat.drawex(two, 330, 380, 0, 1, 1, (uint8_t)(255 * (1 - a)), 0xFFFFFF, BLENDMODE_ADD);
 }
 
 struct scene_layer {

@@ -384,8 +384,9 @@ void heart() {
   const int f = lev.is_item("q_final2");
   if (f >= 0) {
     if (!sfx.isplaying("energy") && h_al == 0) sfx.play("energy", true);
-    bat.drawex("lev_eff1", lev.items[f].x, lev.items[f].y, s1 / 3, 1, 1, (uint8_t)(120 + 80 * std::sin(s1 / 30)), white,
-               BLENDMODE_ADD);
+    // The ring of sparks turns about the seal wheel's centre, a little above the glow's middle.
+    bat.drawex("lev_eff1", lev.items[f].x, lev.items[f].y - 6, s1 / 3, 1, 1, (uint8_t)(120 + 80 * std::sin(s1 / 30)),
+               white, BLENDMODE_ADD);
     stars(post(), lev.items[f].x - 100, lev.items[f].y - 60, 200, 120, 3);
   }
   if (has("q_0")) {

@@ -39,7 +39,7 @@ std::string filmroot() {
     fs::create_directories(data + "text");
     std::ifstream table(built + "/text/strings.cfg", std::ios::binary), pages(std::string(TEST_SOURCE_DIR) + "/../content/text/story/diary.cfg", std::ios::binary);
     std::ofstream(data + "text/strings.cfg", std::ios::binary) << table.rdbuf() << "\n" << pages.rdbuf();
-    fs::create_symlink(built + "/rules.cfg", data + "rules.cfg");
+    for (const char* table : {"rules.cfg", "locations.cfg"}) fs::create_symlink(built + "/" + table, data + table);
     for (const auto& e : fs::directory_iterator(built + "/images"))
       if (e.path().filename() != "levels") fs::create_directory_symlink(e.path(), data + "images/" + e.path().filename().string());
     for (const auto& e : fs::directory_iterator(built + "/images/levels"))
@@ -53,7 +53,6 @@ std::string filmroot() {
     const std::string heart = data + "images/levels/heart/";
     pngwrite::write(heart + "lev_bg.png", 8, 8, std::vector<uint32_t>(64, 0xFF202438));
     pngwrite::write(heart + "lev_s.png", 8, 8, std::vector<uint32_t>(64, 0xFF605850));
-    pngwrite::write(heart + "q_0.png", 1, 1, std::vector<uint32_t>(1, 0));
     return r;
   }();
   return root;
