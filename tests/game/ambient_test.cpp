@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -70,31 +69,13 @@ std::string level_text(const place& p) {
   return out;
 }
 
-// The built string table with the story's texts the table does not hold yet (the locations'
-// remarks and the items' names join it when the story's text files are assembled into it).
-void write_strings(const std::string& dir) {
-  fs::create_directories(dir);
-  std::ifstream in(std::string(TEST_DATA_DIR) + "/text/strings.cfg", std::ios::binary);
-  std::string table((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), extra;
-  for (const auto& e : fs::directory_iterator(std::string(TEST_SOURCE_DIR) + "/../content/text/story")) {
-    std::ifstream story(e.path(), std::ios::binary);
-    std::string line;
-    while (std::getline(story, line)) {
-      const std::string key = line.substr(0, line.find(' '));
-      if (!key.empty() && key[0] != '#' && table.find("\n" + key + " ") == std::string::npos) extra += line + "\n";
-    }
-  }
-  std::ofstream(dir + "strings.cfg", std::ios::binary) << table << "\n" << extra;
-}
-
 // The built data with level files for these locations.
 options root_with(const std::vector<place>& list) {
   const std::string r = tempdir("ambientdata"), data = r + "data/", built = TEST_DATA_DIR;
   fs::create_directories(data + "levels");
   fs::create_directories(data + "scenes");
-  for (const char* part : {"images", "fonts", "audio"}) fs::create_directory_symlink(built + "/" + part, data + part);
+  for (const char* part : {"images", "fonts", "audio", "text"}) fs::create_directory_symlink(built + "/" + part, data + part);
   for (const char* table : {"rules.cfg", "locations.cfg"}) fs::create_symlink(built + "/" + table, data + table);
-  write_strings(data + "text/");
   for (const place& p : list) std::ofstream(data + "levels/" + p.name + ".cfg", std::ios::binary) << level_text(p);
   options o;
   o.dataroot = r;
@@ -145,7 +126,9 @@ TEST(Ambient, EveryLocationsLayerDrawsItsPictures) {
             tick();
             drawn = drawn || layer_drawn(p.name);
           }
-          if (has_layer_pictures(p.name)) EXPECT_TRUE(drawn);
+          if (has_layer_pictures(p.name)) {
+            EXPECT_TRUE(drawn);
+          }
           if (shots) frame(std::string(shots) + "/ambient_" + p.name + ".png");
           if (std::string(p.name) == "attic") release_at(300, 300);
         },

@@ -34,11 +34,7 @@ std::string filmroot() {
   static std::string root = [] {
     const std::string r = tempdir("filmdata"), data = r + "data/", built = TEST_DATA_DIR;
     fs::create_directories(data + "images/levels/heart");
-    for (const char* part : {"fonts", "audio"}) fs::create_directory_symlink(built + "/" + part, data + part);
-    // The diary's pages speak from the story's texts, which the built table may not hold yet.
-    fs::create_directories(data + "text");
-    std::ifstream table(built + "/text/strings.cfg", std::ios::binary), pages(std::string(TEST_SOURCE_DIR) + "/../content/text/story/diary.cfg", std::ios::binary);
-    std::ofstream(data + "text/strings.cfg", std::ios::binary) << table.rdbuf() << "\n" << pages.rdbuf();
+    for (const char* part : {"fonts", "audio", "text"}) fs::create_directory_symlink(built + "/" + part, data + part);
     for (const char* table : {"rules.cfg", "locations.cfg"}) fs::create_symlink(built + "/" + table, data + table);
     for (const auto& e : fs::directory_iterator(built + "/images"))
       if (e.path().filename() != "levels") fs::create_directory_symlink(e.path(), data + "images/" + e.path().filename().string());
@@ -92,7 +88,9 @@ TEST(Films, IntroSkippedAtAnyMomentLoadsTheHouseWithTheVoicesStopped) {
         [at] {
           play("intro");
           ASSERT_TRUE(tick_until([at] { return in_time >= at; }, 3000));
-          if (at >= 100) EXPECT_GE(voices_playing(), 1) << at;
+          if (at >= 100) {
+            EXPECT_GE(voices_playing(), 1) << at;
+          }
           click_film_button();
           tick();
           EXPECT_EQ(lev.name, "intro") << at;  // the click is seen by this tick ...
