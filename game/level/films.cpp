@@ -2,9 +2,12 @@
 // rockfall ending, the outro over the open diary and the credits roll. Each is a block of
 // tlevel::postprocess that runs once per tick while its location is loaded. See anim.h.
 #include <cmath>
+#include <exception>
 #include <string>
 
+#include "engine/core/file.h"
 #include "engine/core/input.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/media/text.h"
 #include "game/framework/audio.h"
@@ -71,13 +74,57 @@ void fog_puffs() {
              BLENDMODE_ADD);
 }
 
-// Leaves a film or the final scene for the next location: the film is saved first.
-void go_to(const std::string& where) {
-  salpha = 255;
-  lev.save(false);
+// Loads the player's copy of `where`; a missing or damaged copy is replaced by the master copy
+// first. False (with log lines) when neither can be read.
+bool load_next(const std::string& where) {
   lev.name = where;
-  lev.load(false);
+  try {
+    lev.load(false);
+    return true;
+  } catch (const std::exception& e) {
+    log_add(e.what());
+  }
+  try {
+    const std::string dir = appdata + opt_player + "/levels";
+    if (!file_isdir(dir)) file_makedir(dir);
+    filecopy(level_path(where, true), level_path(where, false));
+    lev.load(false);
+    log_add("Level " + where + " restored from its master copy");
+    return true;
+  } catch (const std::exception& e) {
+    log_add(std::string("Level ") + where + " cannot be restored: " + e.what());
+  }
+  return false;
+}
+
+// Leaving a film or the final scene for the next location: the film is saved first (save_film),
+// then the next location loaded (arrive). When it cannot be loaded, the film's own scene comes
+// back, the player is taken to the main menu and told that this part is not there (Play resumes
+// at the film).
+void save_film() {
+  salpha = 255;
+  try {
+    lev.save(false);
+  } catch (const std::exception& e) {
+    log_add(e.what());
+  }
+}
+
+bool arrive(const std::string& where) {
+  const std::string from = lev.name;
   mouse_clearstate();
+  if (load_next(where)) return true;
+  if (!load_next(from)) lev.name = from;
+  if (ielement* b = ui_named("btn_gomenu"))
+    if (b->onclick) b->onclick();
+  if (ielement* m = ui_named("memo_m")) m->caption = loc.get("no_level");
+  ui_show("wnd_msg", true);
+  return false;
+}
+
+bool go_to(const std::string& where) {
+  save_film();
+  return arrive(where);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -235,8 +282,7 @@ void film_intro() {
     for (int k = 1; k <= 5; k++) sfx.stop("vo" + std::to_string(k));
     in_cam = zglTCamera2D();
     bat.clear();
-    go_to("house");
-    sfx.play("footsteps");
+    if (go_to("house")) sfx.play("footsteps");
     return;
   }
   intro_cut();
@@ -306,9 +352,10 @@ void film_flight() {
     bal_y = 0;
     fl_cam = zglTCamera2D();
     bat.clear();
-    go_to("beach");
-    sfx.play("footsteps");
-    lev.mes("beach_q_start");
+    if (go_to("beach")) {
+      sfx.play("footsteps");
+      lev.mes("beach_q_start");
+    }
     return;
   }
   bat.camset(&fl_cam);
@@ -356,8 +403,7 @@ void rockfall() {
   if (h_al >= 255) {
     sfx.stop("rockfall");
     ps_rock.count = 0;
-    go_to("outro");
-    add_final_page();
+    if (go_to("outro")) add_final_page();
   }
 }
 
@@ -414,14 +460,15 @@ void film_outro() {
   if (!film_button("click_cont")) return;
   ui_show("wnd_diary", false);
   if (ielement* w = ui_named("wnd_diary")) w->dark = 128;
-  salpha = 255;
-  lev.save(false);
+  save_film();
   game_hooks.profile_default_data();
-  game_hooks.profile_init_data();
+  try {
+    game_hooks.profile_init_data();
+  } catch (const std::exception& e) {
+    log_add(e.what());
+  }
   lev.prev = lev_current;
-  lev.name = "credits";
-  lev.load(false);
-  mouse_clearstate();
+  arrive("credits");
 }
 
 void film_credits() {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/core/app.h"
 #include "engine/core/input.h"
 #include "game/framework/audio.h"
 #include "game/framework/gui.h"
@@ -140,6 +141,34 @@ TEST(Films, FlightEndsOnTheBeachWithItsMessage) {
         },
         film_options()));
   }
+}
+
+// A flight whose beach is not there (neither the player's copy nor the master copy) does not end
+// the game: the player is back in the menu, told so, and Play starts the flight again.
+TEST(Films, AFlightToAMissingBeachEndsInTheMenu) {
+  const std::string r = tempdir("filmnobeach"), data = r + "data/", shared = filmroot() + "data/";
+  fs::create_directories(data + "levels");
+  for (const auto& e : fs::directory_iterator(shared))
+    if (e.path().filename() != "levels") fs::create_symlink(e.path(), data + e.path().filename().string());
+  for (const auto& e : fs::directory_iterator(shared + "levels"))
+    if (e.path().filename() != "beach.cfg") fs::copy_file(e.path(), data + "levels/" + e.path().filename().string());
+  options o;
+  o.dataroot = r;
+  ASSERT_TRUE(run(
+      [] {
+        play("flight");
+        tick(50);
+        click_film_button();
+        tick(3);
+        EXPECT_TRUE(shown("wnd_menu"));
+        EXPECT_FALSE(shown("wnd_game"));
+        ASSERT_TRUE(shown("wnd_msg"));
+        EXPECT_EQ(el("memo_m")->caption, loc.get("no_level"));
+        EXPECT_EQ(lev_current, "flight");
+        EXPECT_EQ(bal_state, 0);
+        EXPECT_TRUE(app_work);
+      },
+      o));
 }
 
 // The rockfall of the solved final scene carries the traveller to the outro with the last page.
