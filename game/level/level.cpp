@@ -21,6 +21,7 @@
 #include "game/framework/resources.h"
 #include "game/framework/tickstate.h"
 #include "game/level/anim.h"
+#include "game/level/editor.h"
 #include "game/level/locations.h"
 
 // Module state.
@@ -49,6 +50,7 @@ void level_reset() {
   scene_reset();
   hidden_reset();
   anim_reset();
+  editor_reset();
 }
 
 bool is_cutscene(const std::string& name) {
@@ -333,7 +335,7 @@ void tlevel::del_item(int i) {
 
 void tlevel::del_item3(float x, float y) {
   for (int i = 0; i < count; i++) {
-    zglTTexture* t = images.get(items[i].name);
+    const zglTTexture* t = images.find(items[i].name);  // a marker has no picture and no rectangle
     if (!t) continue;
     float l = items[i].x - t->width / 2.0f, tp = items[i].y - t->height / 2.0f;
     if (l < x && x < l + t->width && tp < y && y < tp + t->height) {

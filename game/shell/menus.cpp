@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 #include "engine/core/app.h"
 #include "engine/core/file.h"
@@ -726,17 +727,46 @@ std::string editor_name(const char* window, const char* edit, bool plain) {
 void iedit_save() {
   const std::string name = editor_name("wnd_esave", "edit_2", true);
   if (name.empty()) return;
+  const std::string from = lev.name;
   lev.name = name;
-  lev.save(true);
-  lev.load(true);
+  try {
+    lev.save(true);
+  } catch (const std::exception& e) {
+    log_add(std::string("Editor: ") + e.what());
+    lev.name = from;  // nothing was written; the location stays as it was
+    return;
+  }
+  try {
+    lev.load(true);
+  } catch (const std::exception& e) {
+    log_add(std::string("Editor: ") + e.what());
+  }
 }
 
 void iedit_load() {
   const std::string name = editor_name("wnd_eload", "edit_3", true);
   if (name.empty()) return;
+  // A location without a readable master copy is refused before anything changes.
+  try {
+    level_readfile(level_path(name, true));
+  } catch (const std::exception& e) {
+    log_add(std::string("Editor: ") + e.what());
+    return;
+  }
   bat.clear();
+  const std::string from = lev.name;
   lev.name = name;
-  lev.load(true);
+  try {
+    lev.load(true);
+  } catch (const std::exception& e) {
+    log_add(std::string("Editor: ") + e.what());
+    lev.name = from;
+    try {
+      lev.load(true);
+    } catch (const std::exception& e2) {
+      log_add(std::string("Editor: ") + e2.what());
+    }
+  }
 }
 
 void iedit_add() {
