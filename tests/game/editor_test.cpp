@@ -102,7 +102,8 @@ TEST(Editor, PlacedObjectSurvivesASaveAndAReloadOfTheMasterCopy) {
         key(K_F5);
         tick();
         ASSERT_TRUE(ui_shown("wnd_esave"));
-        ui_named("edit_2")->caption = "sroom";
+        type("sroom");
+        tick();
         ASSERT_TRUE(click_el("btn_esave"));
         tick();
         EXPECT_FALSE(ui_shown("wnd_esave"));
@@ -117,7 +118,8 @@ TEST(Editor, PlacedObjectSurvivesASaveAndAReloadOfTheMasterCopy) {
         tick();
         EXPECT_FALSE(lev.debug);  // the load dialog switches the editor off
         ASSERT_TRUE(ui_shown("wnd_eload"));
-        ui_named("edit_3")->caption = "sroom";
+        type("sroom");
+        tick();
         ASSERT_TRUE(click_el("btn_eload"));
         tick();
         const int i = lev.is_item(p);
@@ -138,7 +140,8 @@ TEST(Editor, UnusableNamesInTheDialogsChangeNothing) {
         const int before = lev.count;
         key(K_F9);
         tick();
-        ui_named("edit_3")->caption = "nowhere";
+        type("nowhere");
+        tick();
         ASSERT_TRUE(click_el("btn_eload"));
         tick();
         EXPECT_EQ(lev.name, "sroom");
@@ -147,7 +150,8 @@ TEST(Editor, UnusableNamesInTheDialogsChangeNothing) {
         tick();
         key(K_F5);
         tick();
-        ui_named("edit_2")->caption = "../sroom";
+        type("../sroom");
+        tick();
         ASSERT_TRUE(click_el("btn_esave"));
         tick();
         EXPECT_EQ(lev.name, "sroom");
