@@ -53,6 +53,8 @@ bool any_key(const std::string& prefix) { return !ini_iskeypart(player_datasecti
 // Into the room, the fade over, an item or two in the pocket (the story would have given them).
 void enter(const std::string& room, std::initializer_list<const char*> items = {}) {
   ASSERT_TRUE(start_location(room));
+  // The hall's light is on (its switch is done): the dark hall takes no click but the switch's.
+  if (room == "lobby" && lev.is_item("q_switch") >= 0) lev.del_item(lev.is_item("q_switch"));
   for (const char* it : items) lev.add_inv(it, 400, 300, state_new);
   tick(120);
 }
