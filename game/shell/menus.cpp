@@ -682,7 +682,9 @@ void menus_keys() {
   // Alt+Enter and F11 switch the display mode from anywhere; that Enter confirms nothing. Alt may
   // have been let go again before this tick.
   const bool enter = key_press(K_ENTER) || key_press(K_KP_ENTER);
-  if (key_press(K_F11) || (enter && (key_down(K_ALT) || key_press(K_ALT)))) {
+  // While the level editor is on, F11 is its progress reset, not the display mode.
+  const bool editor_f11 = opt_player == cheat && lev.debug;
+  if ((key_press(K_F11) && !editor_f11) || (enter && (key_down(K_ALT) || key_press(K_ALT)))) {
     ifullscreen();
     return;
   }
