@@ -219,7 +219,9 @@ TEST(Editor, OnlyTheDeveloperWithTheEditorOnIsHeard) {
   for (bool developer : {false, true}) {
     ASSERT_TRUE(run(
         [developer] {
-          if (developer) ASSERT_EQ(profile_create(cheat), profile_created);
+          if (developer) {
+            ASSERT_EQ(profile_create(cheat), profile_created);
+          }
           ASSERT_TRUE(start_location("sroom"));
           ASSERT_TRUE(scenefix::settle());
           if (!developer) {
