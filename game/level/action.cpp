@@ -161,11 +161,7 @@ bool apply(const trule& r, const teffect& e, tclick& c) {
         lev.add_item(e.value, e.x, e.y, e.state);
         break;
       }
-      try {
-        lev.add_item_file(e.loc, e.value, e.x, e.y, e.state);
-      } catch (const level_error& err) {
-        log_add(std::string("Quest rule at line ") + std::to_string(r.line) + " could not plant " + e.value + ": " + err.what());
-      }
+      lev.add_item_file(e.loc, e.value, e.x, e.y, e.state);
       break;
     case rverb::tasknew: lev.tasknew(e.value); break;
     case rverb::taskdone: lev.taskdone(e.value); break;

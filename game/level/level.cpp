@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <new>
 
 #include "engine/core/file.h"
@@ -273,26 +274,49 @@ void tlevel::save_ho(bool ed) {
   game_hooks.profile_save();
 }
 
-void tlevel::add_item_file(const std::string& l, const std::string& n, float x, float y, const std::string& state) {
-  std::string path = level_path(l, false);
-  std::vector<tlevelobj> objs = level_readfile(path);
-  if (objs.size() > (size_t)imax) {
-    log_add("Level " + l + " is full, " + n + " not added");
-    return;
+// Edits the player's copy of location l's level file. An unreadable or missing copy (a damaged
+// profile, a copy never made) is replaced by the master copy and the edit tried once more; when
+// even that fails the change is logged as lost and the game goes on.
+static void edit_level_file(const std::string& l, const std::string& what,
+                            const std::function<void(std::vector<tlevelobj>&)>& edit) {
+  const std::string path = level_path(l, false);
+  for (int attempt = 0; attempt < 2; attempt++) {
+    try {
+      if (attempt == 1) {
+        const std::string dir = appdata + opt_player + "/levels";
+        if (!file_isdir(dir)) file_makedir(dir);
+        filecopy(level_path(l, true), path);  // throws when the master cannot be read
+        log_add("Level " + l + " restored from its master copy");
+      }
+      std::vector<tlevelobj> objs = level_readfile(path);
+      edit(objs);
+      level_writefile(path, objs);
+      return;
+    } catch (const std::exception& e) {
+      log_add("Level " + l + ": " + what + ": " + e.what());
+    }
   }
-  objs.push_back({n, x, y, state});
-  level_writefile(path, objs);
+  log_add("Level " + l + ": " + what + " is lost");
+}
+
+void tlevel::add_item_file(const std::string& l, const std::string& n, float x, float y, const std::string& state) {
+  edit_level_file(l, "adding " + n, [&](std::vector<tlevelobj>& objs) {
+    if (objs.size() > (size_t)imax) {
+      log_add("Level " + l + " is full, " + n + " not added");
+      return;
+    }
+    objs.push_back({n, x, y, state});
+  });
 }
 
 void tlevel::del_item_file(const std::string& l, const std::string& n) {
-  std::string path = level_path(l, false);
-  std::vector<tlevelobj> objs = level_readfile(path);
-  for (size_t i = 0; i < objs.size(); i++)
-    if (objs[i].name == n) {
-      objs.erase(objs.begin() + (long)i);
-      break;
-    }
-  level_writefile(path, objs);
+  edit_level_file(l, "removing " + n, [&](std::vector<tlevelobj>& objs) {
+    for (size_t i = 0; i < objs.size(); i++)
+      if (objs[i].name == n) {
+        objs.erase(objs.begin() + (long)i);
+        break;
+      }
+  });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -176,9 +176,10 @@ struct tlevel {
   void load_ho(bool ed);
   // Writes the hidden objects (master copy when ed), then saves the profile.
   void save_ho(bool ed);
-  // Appends an object to the player's copy of level l without loading it (refused when full).
+  // Appends an object to the player's copy of level l without loading it (refused when full). A
+  // missing or unreadable copy is made again from the master copy first; failures are logged.
   void add_item_file(const std::string& l, const std::string& n, float x, float y, const std::string& state);
-  // Removes the first object named n from the player's copy of level l.
+  // Removes the first object named n from the player's copy of level l (failures as above).
   void del_item_file(const std::string& l, const std::string& n);
   // Index of the first scene / hidden / inventory object named exactly n, -1 if none.
   int is_item(const std::string& n) const;

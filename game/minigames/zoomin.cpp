@@ -43,32 +43,12 @@ void tzoomin_ctx::remove(const std::string& n) {
   if (i < num) lev.zoomin_num = --num;
 }
 
-// Edits the player's copy of location l's level file; an unreadable copy is replaced by the master
-// copy and the edit tried once more.
-static void edit_level_file(const std::string& l, const std::string& what, const std::function<void()>& edit) {
-  for (int attempt = 0; attempt < 2; attempt++) {
-    try {
-      if (attempt == 1) {
-        const std::string dir = appdata + opt_player + "/levels";
-        if (!file_isdir(dir)) file_makedir(dir);
-        filecopy(level_path(l, true), level_path(l, false));
-        log_add("Level " + l + " restored from its master copy");
-      }
-      edit();
-      return;
-    } catch (const std::exception& e) {
-      log_add("Close-up " + lev.zoomin_name + ": " + what + " in " + l + ": " + e.what());
-    }
-  }
-  log_add("Close-up " + lev.zoomin_name + ": " + what + " in " + l + " is lost");
-}
-
 void tzoomin_ctx::plant(const std::string& l, const std::string& n, float x, float y, const std::string& state) const {
   if (l == lev.name) {
     lev.add_item(n, x, y, state);
     return;
   }
-  edit_level_file(l, "adding " + n, [&] { lev.add_item_file(l, n, x, y, state); });
+  lev.add_item_file(l, n, x, y, state);
 }
 
 void tzoomin_ctx::unplant(const std::string& l, const std::string& n) {
@@ -76,7 +56,7 @@ void tzoomin_ctx::unplant(const std::string& l, const std::string& n) {
     remove(n);
     return;
   }
-  edit_level_file(l, "removing " + n, [&] { lev.del_item_file(l, n); });
+  lev.del_item_file(l, n);
 }
 
 void inzoomin() {

@@ -150,7 +150,25 @@ TEST_F(PlayerCopy, FileEditsOfAnotherLevel) {
   lev.add_item_file("house", "q_key", 5.5f, 6, "item");
   lev.del_item_file("house", "q_pbox");
   EXPECT_EQ(slurp(path), "2\r\nq_cup\r\n10\r\n20\r\nitem\r\nq_key\r\n6\r\n6\r\nitem\r\n");
-  EXPECT_THROW(lev.add_item_file("beach", "q_key", 1, 1, "item"), level_error);  // no such copy
+}
+
+// A planted object must not end the game: a missing or damaged copy is made again from its master
+// copy first, and with no master either the change is only logged.
+TEST_F(PlayerCopy, FileEditsOfAMissingOrDamagedCopy) {
+  const fs::path old = fs::current_path();
+  fs::current_path(dir);  // masters are read from data/levels under the working folder
+  spit(dir + "data/levels/beach.cfg", "1\r\nq_boat\r\n1\r\n2\r\nstatic\r\n");
+  const std::string copy = dir + "Tess/levels/beach.cfg";
+  for (const char* damaged : {"", "garbage\r\n"}) {
+    if (*damaged) spit(copy, damaged);
+    else fs::remove(copy);
+    lev.add_item_file("beach", "q_key", 1, 1, "item");
+    EXPECT_EQ(slurp(copy), "2\r\nq_boat\r\n1\r\n2\r\nstatic\r\nq_key\r\n1\r\n1\r\nitem\r\n") << damaged;
+  }
+  EXPECT_NO_THROW(lev.add_item_file("nowhere", "q_key", 1, 1, "item"));
+  EXPECT_NO_THROW(lev.del_item_file("nowhere", "q_key"));
+  EXPECT_FALSE(fs::exists(dir + "Tess/levels/nowhere.cfg"));
+  fs::current_path(old);
 }
 
 TEST_F(PlayerCopy, ListOperations) {
