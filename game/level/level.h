@@ -272,6 +272,8 @@ struct tlevel {
   // The open close-up's and puzzle's tick: the frames of game/minigames (zoomin.cpp, puzzle.cpp).
   void proc_zoomin();
   void proc_puzzle();
+  // Opens the spell scroll `name` (an inventory item) cast at scene object obj: the parchment
+  // window, the rune's grid sampled from its picture "scr_<name>", an empty trace (scroll.cpp).
   void scroll_init(const std::string& name, int obj);
   void editor();
 };

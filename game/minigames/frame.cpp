@@ -13,6 +13,7 @@ void minigames_reset() {
     if (s->reset) s->reset();
   for (const tpuzzle_script* s : puzzle_scripts)
     if (s->reset) s->reset();
+  scroll_reset();
 }
 
 void minigame_frame(float x, float y, float w, float h) {

@@ -120,6 +120,8 @@ extern const tzoomin_script zoomin_q_skeleton, zoomin_q_lever, zoomin_q_snake,
     zoomin_q_knob, zoomin_q_frame, zoomin_q_brothers, zoomin_q_head, zoomin_q_door;
 extern const tpuzzle_script puzzle_q_circles;  // stone rings, backyard
 extern const tpuzzle_script puzzle_q_adoor;    // attic door lock, lobby
+extern const tpuzzle_script puzzle_q_cool;     // gears, waterfall
+extern const tpuzzle_script puzzle_q_scales;   // scales, rock
 extern const tpuzzle_script puzzle_q_sound;    // sound wave, beach
 extern const tpuzzle_script puzzle_q_statue;   // statue, jungle
 extern const tpuzzle_script puzzle_q_potion;   // potion kitchen, otherside
@@ -138,8 +140,26 @@ void inzoomin();
 // onproc of "wnd_puzzle": outside clicks close it; the background, the puzzle, the frame and the
 // skip button's charge bar.
 void inpuzzle();
-// onproc of "wnd_scroll": one tick of the open spell scroll.
+// onproc of "wnd_scroll": one tick of the open spell scroll: the parchment, the rune, the ink,
+// the pen; tracing, casting, and the spell's effect when the sparks are over.
 void inscroll();
+// The spell scroll's own program-lifetime variables back to their start values.
+void scroll_reset();
+
+// The scales puzzle's win test on its three beam angles (radians: main beam, left and right
+// beam): each hangs level, the main beam within 0.005, the others within 0.01.
+bool scales_level(float main_beam, float left_beam, float right_beam);
+// What the scales puzzle's simulation shows now (for tests): the beam angles, the cups' and the
+// cubes' centres on screen, the cube in the hand (-1 for none); built is false before the puzzle
+// was first opened.
+struct tscales_view {
+  bool built = false;
+  float beam[3] = {};
+  float cup_x[4] = {}, cup_y[4] = {};
+  float cube_x[9] = {}, cube_y[9] = {};
+  int held = -1;
+};
+tscales_view scales_view();
 
 // The frame shared by close-ups and puzzles: twelve one-pixel lines and the four "corner"
 // pictures around the rectangle.

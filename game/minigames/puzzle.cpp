@@ -16,7 +16,8 @@
 #include "game/minigames/minigames.h"
 
 // The puzzle scripts, one file each (puzzle_<name>.cpp); each exports its row, declared here.
-std::vector<const tpuzzle_script*> puzzle_scripts = {&puzzle_q_circles, &puzzle_q_adoor, &puzzle_q_sound,
+std::vector<const tpuzzle_script*> puzzle_scripts = {&puzzle_q_circles, &puzzle_q_adoor, &puzzle_q_cool,
+                                                     &puzzle_q_scales, &puzzle_q_sound,
                                                      &puzzle_q_statue, &puzzle_q_potion, &puzzle_q_fish,
                                                      &puzzle_q_final,   &puzzle_q_dome,  &puzzle_q_plan,
                                                      &puzzle_q_solar};

@@ -2,8 +2,6 @@
 // effects itself. See minigames.h.
 #include <string>
 
-#include "engine/core/log.h"
-#include "game/framework/audio.h"
 #include "game/level/level.h"
 #include "game/minigames/minigames.h"
 
@@ -37,48 +35,9 @@ void rename_named(const char* from, const char* to) {
   if (int j = lev.is_item(from); j >= 0) lev.items[j].name = to;
 }
 
-// Another location's objects live in the player's copy of its file.
-void plant(const char* location, const char* n, float x, float y, const char* state) {
-  try {
-    lev.add_item_file(location, n, x, y, state);
-  } catch (const level_error& e) {
-    log_add(std::string("Puzzle could not plant ") + n + " in " + location + ": " + e.what());
-  }
-}
-
-void unplant(const char* location, const char* n) {
-  try {
-    lev.del_item_file(location, n);
-  } catch (const level_error& e) {
-    log_add(std::string("Puzzle could not remove ") + n + " from " + location + ": " + e.what());
-  }
-}
-
 void scales_effects() {
   set_state(state_inactive);
   give("sulfur");
-}
-
-void solar_effects() {
-  give("cold_scroll");
-  set_state(state_inactive);
-}
-
-void plan_effects() {
-  sfx.play("whoosh");
-  const int i = self();
-  lev.add_item("q_hplan", i >= 0 ? lev.items[i].x : 400, i >= 0 ? lev.items[i].y : 260, state_ghost_catch);
-  lev.add_item("q_mallet", 303, 335, state_hobject);
-  unplant("cellar", "q_crack");
-  plant("cellar", "q_wall1", 447, 216, state_static);
-  set_state(state_inactive);
-}
-
-void dome_effects() {
-  sfx.play("unlock");
-  remove_self();
-  lev.add_item("q_dome2", 99, 372, state_inactive);
-  lev.add_item("q_balloon", 99, 372, state_item);
 }
 
 void cool_effects() {
@@ -90,8 +49,8 @@ void cool_effects() {
 }  // namespace
 
 std::vector<tpuzzle_effects> puzzle_effects = {
-    {"q_scales", scales_effects}, {"q_solar", solar_effects}, {"q_plan", plan_effects},
-    {"q_dome", dome_effects},     {"q_cool", cool_effects},
+    {"q_scales", scales_effects},
+    {"q_cool", cool_effects},
 };
 
 void puzzle_success(const std::string& name) {

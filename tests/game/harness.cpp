@@ -197,9 +197,9 @@ void click(int x, int y, int button) {
 
 void click_at(float x, float y, int button) { click(window_x(x), window_y(y), button); }
 
-void press_at(float x, float y) {
-  plat_pointer_inject(true, window_x(x), window_y(y), 1);
-  app_on_button(0, true, false);
+void press_at(float x, float y, int button) {
+  plat_pointer_inject(true, window_x(x), window_y(y), 1u << button);
+  app_on_button(button, true, false);
 }
 
 void drag_to(float x, float y) {
@@ -207,9 +207,9 @@ void drag_to(float x, float y) {
   mouse_clearstate();  // a new pointer sample
 }
 
-void release_at(float x, float y) {
+void release_at(float x, float y, int button) {
   plat_pointer_inject(true, window_x(x), window_y(y), 0);
-  app_on_button(0, false, false);
+  app_on_button(button, false, false);
 }
 
 void type(const std::string& text) {

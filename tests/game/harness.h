@@ -60,10 +60,11 @@ void move(float x, float y);
 void click_at(float x, float y, int button = 0);
 // A click at a window pixel (no letterbox mapping).
 void click(int x, int y, int button = 0);
-// Presses the left button at a logical point and holds it; moves it held; releases it.
-void press_at(float x, float y);
+// Presses a button (the left one unless told) at a logical point and holds it; moves it with the
+// left button held; releases it.
+void press_at(float x, float y, int button = 0);
 void drag_to(float x, float y);
-void release_at(float x, float y);
+void release_at(float x, float y, int button = 0);
 // Types text into the engine's text input.
 void type(const std::string& text);
 // A key press and release by scan code.

@@ -71,27 +71,6 @@ TEST(Puzzles, EachSolvedPuzzleChangesItsLocation) {
          EXPECT_EQ(item("q_scales")->state, state_inactive);
          EXPECT_GE(lev.is_inv_item("sulfur"), 0);
        }},
-      {"guestroom", "q_solar", [] { becomes("q_mirror", "q_solar", state_puzzle); },
-       [] {
-         EXPECT_EQ(item("q_solar")->state, state_inactive);
-         EXPECT_GE(lev.is_inv_item("cold_scroll"), 0);
-       }},
-      {"attic", "q_plan", [] { becomes("q_plan1", "q_plan", state_puzzle); },
-       [] {
-         EXPECT_EQ(item("q_plan")->state, state_inactive);
-         ASSERT_NE(item("q_mallet"), nullptr);
-         EXPECT_EQ(item("q_mallet")->state, state_hobject);
-         const std::string cellar = readfile(level_path("cellar", false));
-         EXPECT_EQ(cellar.find("q_crack\r\n"), std::string::npos);
-         EXPECT_NE(cellar.find("q_wall1\r\n447\r\n216\r\nstatic"), std::string::npos);
-       }},
-      {"sroom", "q_dome", nullptr,
-       [] {
-         EXPECT_EQ(item("q_dome"), nullptr);
-         EXPECT_NE(item("q_dome2"), nullptr);
-         ASSERT_NE(item("q_balloon"), nullptr);
-         EXPECT_EQ(item("q_balloon")->state, state_item);
-       }},
       {"waterfall", "q_cool",
        [] {
          // The cogwheel fitted on an earlier visit: the skip charges only from then on.
