@@ -21,18 +21,6 @@
 using namespace harness;
 using namespace storyfix;
 
-namespace {
-
-// The object of the location, renamed and set as the story has it by now (a precondition).
-void becomes(const std::string& from, const std::string& to, const char* state) {
-  const int i = lev.is_item(from);
-  ASSERT_GE(i, 0) << from;
-  lev.items[i].name = to;
-  lev.items[i].state = state;
-}
-
-}  // namespace
-
 TEST(Puzzles, TheSkipChargesForTwoMinutesThenSolvesThePuzzleWithItsEffects) {
   ASSERT_TRUE(run([] {
     ASSERT_TRUE(storyfix::start("rock"));

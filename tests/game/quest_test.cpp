@@ -14,6 +14,7 @@
 
 #include "engine/core/input.h"
 #include "game/framework/audio.h"
+#include "game/framework/gui.h"
 #include "game/framework/player.h"
 #include "game/framework/tickstate.h"
 #include "game/level/level.h"
@@ -226,6 +227,12 @@ TEST(QuestRules, EachEffectByItsResult) {
              [] {
                EXPECT_TRUE(entry("cold_scroll"));
                EXPECT_FALSE(wrong_remark());
+               // The parchment opened; a click beside it puts it away, the scroll kept.
+               EXPECT_TRUE(ui_shown("wnd_scroll"));
+               click_at(100, 300);
+               tick(2);
+               EXPECT_FALSE(ui_shown("wnd_scroll"));
+               EXPECT_TRUE(entry("cold_scroll"));
              }},
             {"accept keeps the object in hand", "brick", "q_mirror",
              [] {
