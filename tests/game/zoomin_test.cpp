@@ -76,8 +76,8 @@ std::string saved_keys(const std::string& spot) {
 
 // Sets the scene up: "name x y state" adds an object, "-name" deletes one, "name=state" changes a
 // state, "+task_x" starts a task; entries are separated by ";".
-void arrange(const std::string& spec) {
-  std::istringstream in(spec);
+void arrange(const std::string& layout) {
+  std::istringstream in(layout);
   for (std::string part; std::getline(in, part, ';');) {
     const std::vector<std::string> w = words(part);
     if (w.empty()) continue;
